@@ -48,7 +48,7 @@ class SerialOnAir : public TerminalOnAirFixture {
     // the read that ended the frame it showed.
     bool WaitFromFrame(const std::string& text, std::chrono::milliseconds timeout) {
         std::optional<Milliseconds> waited;
-        const auto stamp = QObject::connect(frm->TxtConverse, &QTextEdit::textChanged, [&] {
+        const auto stamp = QObject::connect(frm->TxtConverse, &ConversePane::textChanged, [&] {
             if (!waited && Converse().find(text) != std::string::npos)
                 waited = SteadyClock::now() - frameEnd;
         });

@@ -1,6 +1,9 @@
 #include "terminal_on_air_fixture.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 #include <iostream>
 
 #include "terminal/ui/converse_pane.h"
@@ -23,6 +26,21 @@ void TerminalOnAirFixture::TearDown() {
                   << frm->TxtMonitor->Text() << "\n"
                   << channel->Logs();
     frm->close();
+}
+
+bool TerminalOnAirFixture::Wait(const std::function<bool()>& holds,
+                                std::chrono::milliseconds timeout) {
+    if (holds()) return true;
+    const QDeadlineTimer deadline(timeout);
+    QEventLoop loop;
+    // The condition may look at another thread's state, which sends no event.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (holds() || deadline.hasExpired()) loop.quit();
+    });
+    look.start(10ms);
+    loop.exec();
+    return holds();
 }
 
 bool TerminalOnAirFixture::WaitConverse(const std::string& text,

@@ -1,11 +1,12 @@
 // The program's main window in-process on a real radio channel: Dire Wolf A is
 // the terminal's TNC, a remote station is scripted over Dire Wolf B's AGW port,
 // and the operator's keys and clicks come from QTest. The window's event loop
-// turns only while a test waits, so every wait spins it.
+// turns only while a test waits, so every wait runs it.
 #pragma once
 
 #include <QTest>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,10 +27,10 @@ class TerminalOnAirFixture : public TerminalFixture {
     // Shows both panes and the Dire Wolf logs when the test failed.
     void TearDown() override;
 
-    template <class Condition>
-    bool Wait(Condition holds, std::chrono::milliseconds timeout) {
-        return QTest::qWaitFor(holds, static_cast<int>(timeout.count()));
-    }
+    // Runs an event loop, as the program's own does, until the condition holds:
+    // the port's and the socket's events are handled as they arrive, not after
+    // a sleep, so a time measured from them is the program's.
+    bool Wait(const std::function<bool()>& holds, std::chrono::milliseconds timeout);
     bool WaitConverse(const std::string& text, std::chrono::milliseconds timeout);
     void Type(const std::string& line);
     std::string Converse() const;
