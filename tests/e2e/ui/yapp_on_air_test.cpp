@@ -32,7 +32,8 @@ class YappOnAir : public OnAirTerminal {
         ASSERT_FALSE(HasFatalFailure());
         Type(std::string("c ") + kRemote);
         ASSERT_TRUE(WaitConverse(std::string("*** Connected to ") + kRemote, 30s));
-        ASSERT_TRUE(remote->WaitConnected(10s));
+        ASSERT_TRUE(WaitRemote(
+            [](const Station& r, const RecordingOutput&) { return r.conn.SessionActive; }, 10s));
         folder.Write("outbox/DATA.BIN", content);
     }
 
@@ -40,6 +41,12 @@ class YappOnAir : public OnAirTerminal {
         if (HasFailure() && remote)
             std::cout << "Remote station:\n" << remote->Transcript() << remote->ConverseText();
         OnAirTerminal::TearDown();
+    }
+
+    // Waits on the remote station while the window goes on answering it: the
+    // window's socket writes only from its event loop.
+    bool WaitRemote(const HeadlessStation::Condition& holds, std::chrono::milliseconds timeout) {
+        return Wait([&] { return remote->WaitUntil(holds, 0ms); }, timeout);
     }
 
     // The program's progress window as the transfer closed it.
@@ -75,7 +82,7 @@ TEST_F(YappOnAir, OperatorSendsAFileChosenInTheDialog) {
     ASSERT_TRUE(Wait([&] { return s->yapp.YappMode == 0; }, kYappTransferTimeout));
     EXPECT_TRUE(WaitConverse("*** YAPP complete: DATA.BIN", 1s));
     ExpectProgressWindowCompleted("Sending");
-    ASSERT_TRUE(remote->WaitUntil(YappFinished, 10s));
+    ASSERT_TRUE(WaitRemote(YappFinished, 10s));
     ExpectSavedIdentical("remote/Received/DATA.BIN");
     remote->With([&](Station&) { EXPECT_EQ(remoteProgress.completed, "DATA.BIN"); });
 }
@@ -87,7 +94,7 @@ TEST_F(YappOnAir, RemoteStationSendsToTheProgram) {
     EXPECT_EQ(s->yapp.YappMode, 0);
     ExpectProgressWindowCompleted("Receiving");
     ExpectSavedIdentical("prog/Received/DATA.BIN");
-    ASSERT_TRUE(remote->WaitUntil(YappFinished, 30s));
+    ASSERT_TRUE(WaitRemote(YappFinished, 30s));
     EXPECT_NE(remote->ConverseText().find("*** YAPP complete: DATA.BIN"), std::string::npos);
 }
 }  // namespace
