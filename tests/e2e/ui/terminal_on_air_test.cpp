@@ -3,31 +3,23 @@
 // port, and the operator's keys and clicks as QTest sends them. The operator
 // calls, converses and disconnects; the remote calls in; a UI frame reaches
 // the monitor pane; a conversation survives receive bit errors.
-#include "harness/agw_client.h"
-#include "on_air_terminal.h"
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "support/ui/pane_runs.h"
+#include "terminal/ui/converse_pane.h"
+#include "terminal/ui/monitor_pane.h"
+#include "terminal_on_air_fixture.h"
 
 namespace {
 using namespace std::chrono_literals;
 
-constexpr const char* kRemote = "Q1AB";
-
-class TerminalOnAir : public OnAirTerminal {
+class TerminalOnAir : public TerminalOnAirFixture {
   protected:
     void Start(const RadioChannelOptions& options = {}) {
-        channel = std::make_unique<RadioChannel>(options);
-        remote = std::make_unique<AgwClient>(channel->AgwPortB());
-        remote->Register(kRemote);
-        ConnectTcp();
+        StartChannel(options);
+        OpenTcpCarrier();
     }
-
-    void Call() {
-        Type(std::string("c ") + kRemote);
-        ASSERT_TRUE(WaitConverse(std::string("*** Connected to ") + kRemote, 30s));
-        ASSERT_TRUE(Wait([&] { return remote->ConnectNotices() == 1; }, 10s));
-    }
-
-    std::unique_ptr<AgwClient> remote;
 };
 
 TEST_F(TerminalOnAir, OperatorCallsConversesAndDisconnects) {

@@ -6,47 +6,49 @@
 #include "harness/yapp_on_air.h"
 
 #include <QFileDialog>
+#include <QPushButton>
 #include <filesystem>
 #include <iostream>
 
 #include "harness/headless_station.h"
-#include "on_air_terminal.h"
 #include "support/ui/modal_file_dialog.h"
+#include "terminal_on_air_fixture.h"
 #include "yapp/yapp_sender.h"
 
 namespace {
 using namespace std::chrono_literals;
 
-constexpr const char* kRemote = "Q1AB";
+// The library station's call; the fixture's AGW remote (Q1AB) stays idle.
+constexpr const char* kLibraryStation = "Q2AB";
 
-class YappOnAir : public OnAirTerminal {
+class YappOnAir : public TerminalOnAirFixture {
   protected:
     void SetUp() override {
         RadioChannelOptions options;
         options.baud = 1200;
-        channel = std::make_unique<RadioChannel>(options);
-        std::filesystem::create_directories(folder / "remote");
-        remote = std::make_unique<HeadlessStation>(channel->KissPortB(), kRemote, folder / "remote",
-                                                   &remoteProgress);
-        ConnectTcp();
+        StartChannel(options);
+        std::filesystem::create_directories(folder / "peer");
+        peer = std::make_unique<HeadlessStation>(channel->KissPortB(), kLibraryStation,
+                                                 folder / "peer", &peerProgress);
+        OpenTcpCarrier();
         ASSERT_FALSE(HasFatalFailure());
-        Type(std::string("c ") + kRemote);
-        ASSERT_TRUE(WaitConverse(std::string("*** Connected to ") + kRemote, 30s));
-        ASSERT_TRUE(WaitRemote(
-            [](const Station& r, const RecordingOutput&) { return r.conn.SessionActive; }, 10s));
+        Type(std::string("c ") + kLibraryStation);
+        ASSERT_TRUE(WaitConverse(std::string("*** Connected to ") + kLibraryStation, 30s));
+        ASSERT_TRUE(WaitPeer(
+            [](const Station& p, const RecordingOutput&) { return p.conn.SessionActive; }, 10s));
         folder.Write("outbox/DATA.BIN", content);
     }
 
     void TearDown() override {
-        if (HasFailure() && remote)
-            std::cout << "Remote station:\n" << remote->Transcript() << remote->ConverseText();
-        OnAirTerminal::TearDown();
+        if (HasFailure() && peer)
+            std::cout << "Library station:\n" << peer->Transcript() << peer->ConverseText();
+        TerminalOnAirFixture::TearDown();
     }
 
-    // Waits on the remote station while the window goes on answering it: the
-    // window's socket writes only from its event loop.
-    bool WaitRemote(const HeadlessStation::Condition& holds, std::chrono::milliseconds timeout) {
-        return Wait([&] { return remote->WaitUntil(holds, 0ms); }, timeout);
+    // Waits on the library station while the window goes on answering it:
+    // the window's socket writes only from its event loop.
+    bool WaitPeer(const HeadlessStation::Condition& holds, std::chrono::milliseconds timeout) {
+        return Wait([&] { return peer->WaitUntil(holds, 0ms); }, timeout);
     }
 
     // The program's progress window as the transfer closed it.
@@ -66,8 +68,8 @@ class YappOnAir : public OnAirTerminal {
     }
 
     const std::string content = YappFileContent();
-    FakeProgressView remoteProgress;
-    std::unique_ptr<HeadlessStation> remote;
+    FakeProgressView peerProgress;
+    std::unique_ptr<HeadlessStation> peer;
 };
 
 TEST_F(YappOnAir, OperatorSendsAFileChosenInTheDialog) {
@@ -82,19 +84,19 @@ TEST_F(YappOnAir, OperatorSendsAFileChosenInTheDialog) {
     ASSERT_TRUE(Wait([&] { return s->yapp.YappMode == 0; }, kYappTransferTimeout));
     EXPECT_TRUE(WaitConverse("*** YAPP complete: DATA.BIN", 1s));
     ExpectProgressWindowCompleted("Sending");
-    ASSERT_TRUE(WaitRemote(YappFinished, 10s));
-    ExpectSavedIdentical("remote/Received/DATA.BIN");
-    remote->With([&](Station&) { EXPECT_EQ(remoteProgress.completed, "DATA.BIN"); });
+    ASSERT_TRUE(WaitPeer(YappFinished, 10s));
+    ExpectSavedIdentical("peer/Received/DATA.BIN");
+    peer->With([&](Station&) { EXPECT_EQ(peerProgress.completed, "DATA.BIN"); });
 }
 
-TEST_F(YappOnAir, RemoteStationSendsToTheProgram) {
-    remote->With([&](Station& r) { YappStartSend(r, (folder / "outbox" / "DATA.BIN").string()); });
+TEST_F(YappOnAir, LibraryStationSendsToTheProgram) {
+    peer->With([&](Station& r) { YappStartSend(r, (folder / "outbox" / "DATA.BIN").string()); });
 
     ASSERT_TRUE(WaitConverse("*** YAPP received: DATA.BIN", kYappTransferTimeout));
     EXPECT_EQ(s->yapp.YappMode, 0);
     ExpectProgressWindowCompleted("Receiving");
     ExpectSavedIdentical("prog/Received/DATA.BIN");
-    ASSERT_TRUE(WaitRemote(YappFinished, 30s));
-    EXPECT_NE(remote->ConverseText().find("*** YAPP complete: DATA.BIN"), std::string::npos);
+    ASSERT_TRUE(WaitPeer(YappFinished, 30s));
+    EXPECT_NE(peer->ConverseText().find("*** YAPP complete: DATA.BIN"), std::string::npos);
 }
 }  // namespace
