@@ -20,8 +20,7 @@ QTextCharFormat RunFormat(const ConversePane::Style& style) {
 }
 }  // namespace
 
-ConversePane::ConversePane(QWidget* parent) : QTextEdit(parent) {
-    setAcceptRichText(false);
+ConversePane::ConversePane(QWidget* parent) : QPlainTextEdit(parent) {
     document()->setMaximumBlockCount(kMaxLines);
 }
 

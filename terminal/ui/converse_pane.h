@@ -1,14 +1,16 @@
 // The converse pane: a rich-text box whose text the rules read as the system's
 // logical text, lines joined by CR LF, the typed line after the last CR LF. One
 // widget line is one logical line, so what the operator sees and what the rules
-// read agree wherever the operator edits.
+// read agree wherever the operator edits. It builds on the plain-text editor,
+// whose layout drops the oldest line without laying out the rest again, so an
+// append costs the same with the pane full as with it nearly empty.
 #pragma once
 
 #include <QColor>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <string>
 
-class ConversePane : public QTextEdit {
+class ConversePane : public QPlainTextEdit {
     Q_OBJECT
   public:
     // Lines kept; older ones leave from the top.

@@ -5,72 +5,24 @@
 // the monitor pane; a conversation survives receive bit errors.
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
-#include <iostream>
-#include <memory>
 
-#include "harness/agw_client.h"
-#include "harness/radio_channel.h"
 #include "support/ui/pane_runs.h"
-#include "support/ui/terminal_fixture.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
+#include "terminal_on_air_fixture.h"
 
 namespace {
 using namespace std::chrono_literals;
 
-constexpr const char* kStation = "N0CALL";
-constexpr const char* kRemote = "Q1AB";
-
-class TerminalOnAir : public TerminalFixture {
+class TerminalOnAir : public TerminalOnAirFixture {
   protected:
-    TerminalOnAir() : TerminalFixture(ClockKind::System) {}
-
     void Start(const RadioChannelOptions& options = {}) {
-        channel = std::make_unique<RadioChannel>(options);
-        remote = std::make_unique<AgwClient>(channel->AgwPortB());
-        remote->Register(kRemote);
-        Load();
-        frm->TxtCallsign->setText(QString::fromLatin1(kStation));
+        StartChannel(options);
         qs->carrier.tcpPort = channel->KissPortA();
         frm->CmdConnectTCP->click();
         ASSERT_TRUE(
             Wait([&] { return frm->TxtStatus->text() == QStringLiteral("TCP connected"); }, 10s));
     }
-
-    void TearDown() override {
-        if (HasFailure() && channel)
-            std::cout << "Converse pane:\n"
-                      << Converse() << "\nMonitor pane:\n"
-                      << frm->TxtMonitor->Text() << "\n"
-                      << channel->Logs();
-        frm->close();
-    }
-
-    // Spins the window's event loop (its timers and socket) until the condition holds.
-    template <class Condition>
-    bool Wait(Condition holds, std::chrono::milliseconds timeout) {
-        return QTest::qWaitFor(holds, static_cast<int>(timeout.count()));
-    }
-    bool WaitConverse(const std::string& text, std::chrono::milliseconds timeout) {
-        return Wait([&] { return Converse().find(text) != std::string::npos; }, timeout);
-    }
-
-    void Type(const std::string& line) {
-        QTest::keyClicks(frm->TxtConverse, QString::fromLatin1(line));
-        QTest::keyClick(frm->TxtConverse, Qt::Key_Return);
-    }
-
-    std::string Converse() const { return frm->TxtConverse->Text(); }
-
-    void Call() {
-        Type(std::string("c ") + kRemote);
-        ASSERT_TRUE(WaitConverse(std::string("*** Connected to ") + kRemote, 30s));
-        ASSERT_TRUE(Wait([&] { return remote->ConnectNotices() == 1; }, 10s));
-    }
-
-    std::unique_ptr<RadioChannel> channel;
-    std::unique_ptr<AgwClient> remote;
 };
 
 TEST_F(TerminalOnAir, OperatorCallsConversesAndDisconnects) {
