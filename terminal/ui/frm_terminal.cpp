@@ -159,4 +159,7 @@ bool FrmTerminal::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmTerminal::Timer1_Timer() { ServiceTick(m_s); }
+void FrmTerminal::Timer1_Timer() {
+    const MonitorPane::Batch batch(*TxtMonitor);
+    ServiceTick(m_s);
+}

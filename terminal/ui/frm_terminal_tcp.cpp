@@ -14,6 +14,7 @@
 #include "terminal/beacon.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
+#include "terminal/ui/monitor_pane.h"
 
 void FrmTerminal::CmdConnectTCP_Click() {
     if (m_s.window.TcpLinkOn) {
@@ -71,6 +72,7 @@ void FrmTerminal::wskiss_Connect() {
 }
 
 void FrmTerminal::wskiss_DataArrival() {
+    const MonitorPane::Batch batch(*TxtMonitor);
     const QByteArray waiting = m_qs.carrier.wskiss.readAll();
     AppendKissBytes(m_s, Bytes(waiting.begin(), waiting.end()));
     RunKissPass(m_s);

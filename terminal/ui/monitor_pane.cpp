@@ -1,5 +1,6 @@
 // Lines go in through a cursor at the end rather than by rewriting the whole
-// text, and the document drops its oldest line once kMaxLines are shown.
+// text, and the document drops its oldest line once kMaxLines are shown. Each
+// insertion lays out and scrolls, which is why a pass's lines go in together.
 #include "terminal/ui/monitor_pane.h"
 
 #include <QScrollBar>
@@ -19,11 +20,25 @@ void MonitorPane::AppendLine(const std::string& line) {
     // text box where only CR LF does; it shows as a space.
     QString text = FromCp1252(line);
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (m_batchDepth == 0) return Show(text + QStringLiteral("\r\n"));
+    m_held.append(text);
+    if (m_held.size() > kMaxLines) m_held.removeFirst();
+}
+
+void MonitorPane::Show(const QString& lines) {
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
-    c.insertText(text + QStringLiteral("\r\n"));
+    c.insertText(lines);
     setTextCursor(c);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+MonitorPane::Batch::Batch(MonitorPane& pane) : m_pane(pane) { ++m_pane.m_batchDepth; }
+
+MonitorPane::Batch::~Batch() {
+    if (--m_pane.m_batchDepth > 0 || m_pane.m_held.isEmpty()) return;
+    m_pane.Show(m_pane.m_held.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    m_pane.m_held.clear();
 }
 
 std::string MonitorPane::Text() const { return LogicalText(*document()); }

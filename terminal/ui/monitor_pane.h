@@ -1,8 +1,11 @@
 // The monitor pane: one line per frame heard, the newest at the bottom. It keeps
 // the last kMaxLines lines so that appending costs the same at any length.
+// A Batch held over a pass through the receive buffer shows that pass's lines
+// in one insertion, so a busy channel costs one layout per pass, not per frame.
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <string>
 
 class MonitorPane : public QPlainTextEdit {
@@ -16,4 +19,22 @@ class MonitorPane : public QPlainTextEdit {
     void AppendLine(const std::string& line);
     // The whole text, lines joined by CR LF.
     std::string Text() const;
+
+    // While one lives, appended lines wait; the last Batch to go shows them.
+    class Batch {
+      public:
+        explicit Batch(MonitorPane& pane);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        MonitorPane& m_pane;
+    };
+
+  private:
+    void Show(const QString& lines);
+
+    int m_batchDepth = 0;
+    QStringList m_held;  // at most kMaxLines: older ones would leave at once
 };

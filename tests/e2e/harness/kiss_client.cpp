@@ -5,40 +5,8 @@
 #include <stdexcept>
 
 namespace {
-constexpr std::uint8_t FEND = 0xC0, FESC = 0xDB, TFEND = 0xDC, TFESC = 0xDD;
 constexpr std::uint8_t kSetHardware = 0x06;
 }  // namespace
-
-void KissDecoder::Feed(const Bytes& bytes, const std::function<void(Bytes)>& onFrame) {
-    for (const std::uint8_t b : bytes) {
-        if (b == FEND) {
-            if (!frame_.empty()) onFrame(std::move(frame_));
-            frame_.clear();
-            escaped_ = false;
-        } else if (escaped_) {
-            frame_.push_back(b == TFEND ? FEND : b == TFESC ? FESC : b);
-            escaped_ = false;
-        } else if (b == FESC) {
-            escaped_ = true;
-        } else {
-            frame_.push_back(b);
-        }
-    }
-}
-
-Bytes KissWrap(std::uint8_t command, const Bytes& data) {
-    Bytes out{FEND, command};
-    for (const std::uint8_t b : data) {
-        if (b == FEND || b == FESC) {
-            out.push_back(FESC);
-            out.push_back(b == FEND ? TFEND : TFESC);
-        } else {
-            out.push_back(b);
-        }
-    }
-    out.push_back(FEND);
-    return out;
-}
 
 KissClient::KissClient(std::uint16_t port, std::chrono::milliseconds readyWithin)
     : tcp_(port, [this](const Bytes& b) {

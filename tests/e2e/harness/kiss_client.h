@@ -10,19 +10,7 @@
 #include "harness/frame_log.h"
 #include "harness/tcp_connection.h"
 #include "platform/bytes.h"
-
-// Splits a KISS byte stream into unescaped frames (command byte first). A FEND
-// that closes one frame also opens the next.
-class KissDecoder {
-  public:
-    void Feed(const Bytes& bytes, const std::function<void(Bytes)>& onFrame);
-
-  private:
-    Bytes frame_;
-    bool escaped_ = false;
-};
-
-Bytes KissWrap(std::uint8_t command, const Bytes& data);
+#include "support/kiss_stream.h"
 
 class KissClient {
   public:

@@ -1,6 +1,7 @@
 // The TCP carrier against a local server standing in for the sound modem: the
 // toggle's captions and messages, a refused connection, a connection that
-// carries frames both ways, and the far end closing idle or during a session.
+// carries frames both ways (a burst of them into the monitor in few insertions),
+// and the far end closing idle or during a session.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -8,6 +9,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include "link/kiss_framing.h"
+#include "support/ax25_frames.h"
 #include "support/hex.h"
 #include "support/ui/terminal_fixture.h"
 #include "terminal/ui/converse_pane.h"
@@ -93,6 +96,25 @@ TEST_F(TcpCarrierTest, ConnectedCarrierShowsThePromptAndCarriesFramesBothWays) {
     peer->write(reinterpret_cast<const char*>(ui.data()) + 10, ui.size() - 10);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return frm->TxtMonitor->Text().find("hello") != std::string::npos; }));
+}
+
+// Per-frame insertions made a busy channel cost a layout and a scroll per frame.
+TEST_F(TcpCarrierTest, FramesArrivingTogetherGoIntoTheMonitorInFewInsertions) {
+    QTcpSocket* peer = Open();
+    ASSERT_NE(peer, nullptr);
+    constexpr int kFrames = 50;
+    QByteArray burst;
+    for (int n = 0; n < kFrames; ++n) {
+        const Bytes ui = WrapKissFrame(
+            Ax25("CQ", "Q2AB", Marking::Command, kUI, kPidNoLayer3, "frame " + std::to_string(n)));
+        burst.append(reinterpret_cast<const char*>(ui.data()), static_cast<qsizetype>(ui.size()));
+    }
+    QSignalSpy insertions(frm->TxtMonitor->document(), &QTextDocument::contentsChange);
+    peer->write(burst);
+    const std::string last = "frame " + std::to_string(kFrames - 1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return frm->TxtMonitor->Text().find(last) != std::string::npos; }));
+    EXPECT_LT(insertions.count(), kFrames);
 }
 
 TEST_F(TcpCarrierTest, FarEndClosingWhileIdleShowsNoMessage) {

@@ -1,0 +1,61 @@
+// Frames the station writes are queued on the server at once; heard frames are
+// processed as they arrive, as the terminal's own TCP carrier does.
+#include "kiss_source/remote_station.h"
+
+#include "link/connection.h"
+#include "link/information_transfer.h"
+#include "link/kiss_framing.h"
+#include "link/service_tick.h"
+
+class RemoteStation::Carrier final : public KissCarrier {
+  public:
+    explicit Carrier(KissServer& server) : server_(server) {}
+    bool IsTcpConnected() const override { return server_.Connected(); }
+    bool IsSerialOpen() const override { return false; }
+    void KISS_SendBytes(const Bytes& bytes) override { server_.Queue(bytes); }
+    int SerialBytesWaiting() const override { return 0; }
+    Bytes ReadSerialBytes() override { return {}; }
+
+  private:
+    KissServer& server_;
+};
+
+RemoteStation::RemoteStation(KissServer& server, const std::string& callsign,
+                             const std::filesystem::path& folder, Filter filter)
+    : carrier_(std::make_unique<Carrier>(server)),
+      station_(Platform{.carrier = carrier_.get()}, folder),
+      filter_(std::move(filter)) {
+    InitLinkState(station_);
+    station_.conn.MyCallsign = callsign;
+    station_.window.ActiveTransport = "TCP";
+    station_.window.TcpLinkOn = true;
+}
+
+RemoteStation::~RemoteStation() = default;
+
+void RemoteStation::Hear(const Bytes& kissBytes) {
+    decoder_.Feed(kissBytes, [&](Bytes frame) {
+        if (frame.size() < 2 || (frame[0] & 0x0F) != 0) return;
+        const Bytes ax25(frame.begin() + 1, frame.end());
+        if (!filter_(ax25)) return;
+        AppendKissBytes(station_, WrapKissFrame(ax25));
+        RunKissPass(station_);
+    });
+}
+
+void RemoteStation::Tick() { ServiceTick(station_); }
+
+void RemoteStation::Call(const std::string& callsign) {
+    station_.conn.RemoteCallsign = callsign;
+    ConnectToRemote(station_);
+}
+
+void RemoteStation::Send(const std::string& line) {
+    QueueTxText(station_, line);
+    ServiceTxQueue(station_);
+}
+
+bool RemoteStation::Idle() const {
+    const auto& c = station_.conn;
+    return c.TxQueue.empty() && c.OutstandingCount == 0 && station_.yapp.YappMode == 0;
+}
