@@ -17,7 +17,8 @@ class FuzzInput {
     std::uint8_t Byte() { return Done() ? 0 : *at_++; }
     // A length-prefixed run of bytes: one length byte, then up to that many.
     Bytes Run() {
-        const std::size_t n = std::min<std::size_t>(Byte(), end_ - at_);
+        const std::size_t length = Byte();  // before the room left is measured
+        const std::size_t n = std::min<std::size_t>(length, end_ - at_);
         Bytes run(at_, at_ + n);
         at_ += n;
         return run;

@@ -3,7 +3,8 @@
 // I-frames that acknowledge what the mailbox sent, other frames from the
 // caller, ticks and new calls. The mailbox writes only numbered message files
 // in its folder, and every saved message names the caller and the owner,
-// whatever the caller typed into it.
+// whatever the caller typed into it; a file the caller sends by YAPP lands in
+// the receive folder and nowhere else.
 #include <cstdint>
 #include <filesystem>
 #include <regex>
@@ -15,6 +16,7 @@
 #include "support/ax25_frames.h"
 #include "support/temp_folder.h"
 #include "support/test_station.h"
+#include "yapp/yapp_save.h"
 
 namespace fs = std::filesystem;
 
@@ -67,12 +69,17 @@ void Step(Caller& caller, FuzzInput& in) {
     }
 }
 
-// Only "PersonalMailbox" in the program folder, holding only message files
-// whose header the mailbox wrote.
-void CheckFolder(const TempFolder& dir, const Station& s) {
+// Only "PersonalMailbox", holding only message files whose header the mailbox
+// wrote, and the receive folder (a caller may send a file by YAPP) in the
+// program folder.
+void CheckFolder(const TempFolder& dir, Station& s) {
     static const std::regex kMessageName("MSG[0-9]{4,}\\.MSG");
+    const fs::path received = YappReceiveFolder(s);
     for (const auto& entry : fs::directory_iterator(dir.path()))
-        FUZZ_CHECK(entry.path() == MailboxFolder(s));
+        FUZZ_CHECK(entry.path() == MailboxFolder(s) || entry.path() == received);
+    if (fs::exists(received))
+        for (const auto& entry : fs::directory_iterator(received))
+            FUZZ_CHECK(entry.is_regular_file());
     if (!fs::exists(MailboxFolder(s))) return;
     for (const auto& entry : fs::directory_iterator(MailboxFolder(s)))
         FUZZ_CHECK(std::regex_match(entry.path().filename().string(), kMessageName));
@@ -85,6 +92,7 @@ void CheckFolder(const TempFolder& dir, const Station& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const TempFolder dir;
     fs::remove_all(dir / "PersonalMailbox");
+    fs::remove_all(dir / "Received");
     FuzzInput in(data, size);
     TestStation t("N0CALL", dir.path());
     t.s.mailbox.PersonalMailboxEnabled = true;
