@@ -6,21 +6,24 @@
 #include <string>
 
 class Output {
-public:
+  public:
     virtual ~Output() = default;
     virtual void ShowStatus(const std::string& text) = 0;
     virtual void AppendConverseText(const std::string& text) = 0;
     virtual void AppendConverseLine(const std::string& line) = 0;
     virtual void AppendReceivedText(const std::string& text) = 0;
     virtual void AppendMonitorLine(const std::string& line) = 0;
+    // The main window's port box.
+    virtual void ShowPortText(const std::string& text) = 0;
 };
 
 // Discards everything: the default until a window is attached.
 class NullOutput final : public Output {
-public:
+  public:
     void ShowStatus(const std::string&) override {}
     void AppendConverseText(const std::string&) override {}
     void AppendConverseLine(const std::string&) override {}
     void AppendReceivedText(const std::string&) override {}
     void AppendMonitorLine(const std::string&) override {}
+    void ShowPortText(const std::string&) override {}
 };

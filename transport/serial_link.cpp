@@ -90,69 +90,70 @@ double ComPortNumberOf(std::string_view line) {
     return std::nearbyint(negative ? -value : value);
 }
 
-SerialLinkChange SwitchSerialOn(Station& s, std::string_view callsignText) {
+bool SwitchSerialOn(Station& s, std::string_view callsignText) {
     s.conn.MyCallsign = ToUpperAscii(TrimBlanks(callsignText));
     if (s.conn.MyCallsign.empty()) {
         s.dialogs().ShowMessage("Enter your callsign first.", MessageIcon::None);
-        return {};
+        return false;
     }
     const auto path = PathOf(s, settings_files::kPortNumber);
     if (!SettingsFileExists(path)) {
         s.dialogs().ShowMessage("PortNumber.txt not found at:\r\n" + path.string(),
                                 MessageIcon::Error);
-        return {};
+        return false;
     }
     const std::string line = ReadTrimmed(s, settings_files::kPortNumber);
     if (line.empty()) {
         s.dialogs().ShowMessage("No COM port has been selected.", MessageIcon::Warning);
-        return {};
+        return false;
     }
+    s.out().ShowPortText(line);
     const double number = ComPortNumberOf(line);
     if (!FitsPortNumber(number)) {
         s.dialogs().ShowMessage("Invalid COM port: " + line, MessageIcon::Error);
-        return {false, line};
+        return false;
     }
-    SerialLinkChange change = ConnectSerial(s, static_cast<int>(number));
-    if (!change.portText) change.portText = line;
-    if (change.open) s.window.SerialLinkOn = true;
-    return change;
+    const bool open = ConnectSerial(s, static_cast<int>(number));
+    if (open) s.window.SerialLinkOn = true;
+    return open;
 }
 
-SerialLinkChange ConnectSerial(Station& s, int comPort) {
+bool ConnectSerial(Station& s, int comPort) {
     if (comPort <= 0) {
         s.dialogs().ShowMessage("Invalid COM port number.", MessageIcon::Error);
-        return {};
+        return false;
     }
     const std::string com = "COM" + std::to_string(comPort);
     if (!IsRealComPort(s, comPort)) {
         s.dialogs().ShowMessage(
             com + " is not available.\r\nTNC may be powered off or disconnected.",
             MessageIcon::Error);
-        return {};
+        return false;
     }
     const auto baud = StoredBaud(s);
-    if (!baud) return {};
+    if (!baud) return false;
     s.serial().Close();
     const std::string handshake = StoredHandshake(s);
     const auto lines = LinesOfHandshake(handshake);
     if (!lines) {
         s.dialogs().ShowMessage("Unknown handshake setting: " + handshake, MessageIcon::Warning);
-        return {};
+        return false;
     }
     const SerialSettings settings{ComPortDevice(s.userSettings(), comPort), *baud, lines->flow,
                                   lines->rts, lines->dtr};
     if (const SerialError error = s.serial().Open(settings)) {
         FailConnect(s, error.description);
-        return {};
+        return false;
     }
     s.window.ActiveTransport = "SERIAL";
     s.window.SerialMode = ReadSerialModeSetting(s.ProgramFolder());
     if (s.window.SerialMode == kSerialModeKiss) InitKissBuffer(s);
     const std::string opened = com + " @ " + *baud;
+    s.out().ShowPortText(opened);
     s.out().ShowStatus("Serial " + opened + " Open");
     s.out().AppendConverseText("*** Serial " + opened + " open\r\n");
     AppendPrompt(s);
-    return {true, opened};
+    return true;
 }
 
 bool IsRealComPort(Station& s, int portNumber) {

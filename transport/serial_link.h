@@ -1,30 +1,25 @@
 // The serial carrier: the checks and messages of opening the port with the
 // stored port, baud rate, handshake and mode, closing it, and the receive
 // event that feeds the KISS buffer or, in the plain-text mode, the converse
-// pane. The main window renders the caption, the buttons and its port box.
+// pane. The main window renders the caption and the buttons.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 class Station;
-
-struct SerialLinkChange {
-    bool open = false;                    // the port is open afterwards
-    std::optional<std::string> portText;  // the port box's new text, when it changed
-};
 
 // "COMn" as the line names it: upper-cased, every "COM" removed, the number at
 // its start, rounded; 0 when there is none.
 double ComPortNumberOf(std::string_view line);
 
 // cmdConnectSerial pressed while the link is closed, after the window has
-// emptied the converse pane; sets MyCallsign and, when the port opens, SerialLinkOn.
-SerialLinkChange SwitchSerialOn(Station& s, std::string_view callsignText);
+// emptied the converse pane; sets MyCallsign and, when the port opens,
+// SerialLinkOn. True when the port is open afterwards.
+bool SwitchSerialOn(Station& s, std::string_view callsignText);
 
-// Opens COMn with the stored settings, or says why not.
-SerialLinkChange ConnectSerial(Station& s, int comPort);
+// Opens COMn with the stored settings, or says why not. True when it is open.
+bool ConnectSerial(Station& s, int comPort);
 
 // The device COMn stands for exists and nothing holds it.
 bool IsRealComPort(Station& s, int portNumber);

@@ -35,6 +35,9 @@ QtSerialPort::QtSerialPort() {
 
 SerialError QtSerialPort::Open(const SerialSettings& settings) {
     Close();
+    // Every opening starts with receive events on, even one made while a TNC
+    // set-up has them silenced.
+    m_threshold = 1;
     bool numeric = false;
     const int baud = QString::fromStdString(settings.baud).toInt(&numeric);
     if (!numeric || baud <= 0)

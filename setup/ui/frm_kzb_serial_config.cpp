@@ -120,10 +120,12 @@ void frmKZBserialconfig::Form_Load() {
         Fill(cboHandshake, kHandshakeItems);
         Fill(cboSerialMode, std::array{kModeTerminal, kModeKiss});
         PutText(cboHandshake, stored.handshake);
-        PutText(CboPort, stored.port);
-        PutText(Cbobaud, stored.baud);
         PutText(cboSerialMode, stored.mode);
     }
+    // Putting the stored port in runs the check while no rate is chosen yet,
+    // so an opening with a stored port shows the hint once more.
+    if (!stored.port.empty()) PutText(CboPort, stored.port);
+    PutText(Cbobaud, stored.baud);
     ShowDevice();
     SelectionCheck();
 }

@@ -5,7 +5,7 @@ QtStation::QtStation(std::filesystem::path programFolder, QtStationServices serv
           Platform{.output = &output,
                    .clock = services.clock,
                    .carrier = &carrier,
-                   .progress = &progress,
+                   .progress = services.progress ? services.progress : &progress,
                    .dialogs = services.dialogs ? services.dialogs : &dialogs,
                    .userSettings = services.userSettings ? services.userSettings : &userSettings,
                    .processes = services.processes ? services.processes : &processes,

@@ -25,6 +25,7 @@ struct QtStationServices {
     Processes* processes = nullptr;
     OtherWindows* windows = nullptr;
     FileChooser* files = nullptr;
+    ProgressView* progress = nullptr;  // the progress windows
 };
 
 class QtStation {

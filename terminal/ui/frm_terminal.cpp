@@ -44,7 +44,7 @@ FrmTerminal::FrmTerminal(QtStation& qs, QWidget* parent)
     LabelForAssistiveTechnology();
     ConnectHandlers();
     m_serial = new SerialTncControls(*this, m_s);
-    m_qs.output.Attach(m_s, *TxtConverse, *TxtMonitor, *TxtStatus);
+    m_qs.output.Attach(m_s, *TxtConverse, *TxtMonitor, *TxtStatus, *Text2);
 }
 
 void FrmTerminal::CreateControls() {

@@ -14,11 +14,12 @@
 #include "terminal/ui/monitor_pane.h"
 
 void PaneOutput::Attach(Station& station, ConversePane& converse, MonitorPane& monitor,
-                        QLineEdit& status) {
+                        QLineEdit& status, QLineEdit& port) {
     m_station = &station;
     m_converse = &converse;
     m_monitor = &monitor;
     m_status = &status;
+    m_port = &port;
 }
 
 void PaneOutput::ShowStatus(const std::string& text) {
@@ -52,4 +53,8 @@ void PaneOutput::AppendReceivedText(const std::string& text) {
 
 void PaneOutput::AppendMonitorLine(const std::string& line) {
     if (Attached()) m_monitor->AppendLine(line);
+}
+
+void PaneOutput::ShowPortText(const std::string& text) {
+    if (Attached()) m_port->setText(FromCp1252(text));
 }

@@ -15,13 +15,15 @@ class Station;
 
 class PaneOutput final : public Output {
   public:
-    void Attach(Station& station, ConversePane& converse, MonitorPane& monitor, QLineEdit& status);
+    void Attach(Station& station, ConversePane& converse, MonitorPane& monitor, QLineEdit& status,
+                QLineEdit& port);
 
     void ShowStatus(const std::string& text) override;
     void AppendConverseText(const std::string& text) override;
     void AppendConverseLine(const std::string& line) override;
     void AppendReceivedText(const std::string& text) override;
     void AppendMonitorLine(const std::string& line) override;
+    void ShowPortText(const std::string& text) override;
 
   private:
     bool Attached() const { return m_station != nullptr; }
@@ -30,4 +32,5 @@ class PaneOutput final : public Output {
     ConversePane* m_converse = nullptr;
     MonitorPane* m_monitor = nullptr;
     QLineEdit* m_status = nullptr;
+    QLineEdit* m_port = nullptr;
 };

@@ -4,24 +4,14 @@
 // receiver's progress windows reach "Transfer Complete!".
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <random>
-
 #include "harness/headless_station.h"
 #include "harness/radio_channel.h"
+#include "harness/yapp_on_air.h"
 #include "support/temp_folder.h"
 #include "yapp/yapp_sender.h"
 
 namespace {
 using namespace std::chrono_literals;
-
-constexpr std::size_t kFileBytes = 20000;
-
-std::string FileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class YappOverRadio : public ::testing::TestWithParam<bool> {};  // A sends
 }  // namespace
@@ -41,9 +31,7 @@ TEST_P(YappOverRadio, TwentyKilobytesArriveIdentical) {
     a.Call("Q1AB");
     ASSERT_TRUE(a.WaitConnected(30s)) << failure();
 
-    std::mt19937 random(20);
-    std::string content(kFileBytes, '\0');
-    for (char& c : content) c = static_cast<char>(random() & 0xFF);
+    const std::string content = YappFileContent();
     folder.Write("DATA.BIN", content);
     HeadlessStation& sender = GetParam() ? a : b;
     HeadlessStation& receiver = GetParam() ? b : a;
@@ -51,11 +39,10 @@ TEST_P(YappOverRadio, TwentyKilobytesArriveIdentical) {
     FakeProgressView& senderProgress = GetParam() ? progressA : progressB;
     sender.With([&](Station& s) { YappStartSend(s, (folder.path() / "DATA.BIN").string()); });
 
-    const auto idle = [](const Station& s, const RecordingOutput&) { return s.yapp.YappMode == 0; };
-    ASSERT_TRUE(sender.WaitUntil(idle, 360s)) << failure();
-    ASSERT_TRUE(receiver.WaitUntil(idle, 10s)) << failure();
-    const auto saved = folder.path() / (GetParam() ? "b" : "a") / "Received" / "DATA.BIN";
-    EXPECT_EQ(FileText(saved), content) << failure();
+    ASSERT_TRUE(sender.WaitUntil(YappFinished, kYappTransferTimeout)) << failure();
+    ASSERT_TRUE(receiver.WaitUntil(YappFinished, 10s)) << failure();
+    const std::string saved = GetParam() ? "b/Received/DATA.BIN" : "a/Received/DATA.BIN";
+    EXPECT_EQ(folder.Read(saved), content) << failure();
     receiver.With([&](Station&) {
         EXPECT_EQ(receiverProgress.completed, "DATA.BIN");
         EXPECT_EQ(senderProgress.completed, "DATA.BIN");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@
 class RecordingOutput : public Output {
   public:
     struct Call {
-        std::string op;  // "status", "converse", "line", "received", "monitor"
+        std::string op;  // "status", "converse", "line", "received", "monitor", "port"
         std::string text;
     };
     std::vector<Call> calls;
@@ -28,6 +29,7 @@ class RecordingOutput : public Output {
     void AppendConverseLine(const std::string& t) override { calls.push_back({"line", t}); }
     void AppendReceivedText(const std::string& t) override { calls.push_back({"received", t}); }
     void AppendMonitorLine(const std::string& t) override { calls.push_back({"monitor", t}); }
+    void ShowPortText(const std::string& t) override { calls.push_back({"port", t}); }
 
     // Every text of one kind, joined in order.
     std::string All(const std::string& op) const;
@@ -70,7 +72,8 @@ class FakeProgressView : public ProgressView {
     std::int32_t size = 0, done = 0, total = 0;
     std::vector<std::string> calls;  // "start", "update", "complete", "close"
 
-    void StartTransfer(const std::string& dir, const std::string& name, std::int32_t fileSize) override {
+    void StartTransfer(const std::string& dir, const std::string& name,
+                       std::int32_t fileSize) override {
         calls.push_back("start");
         open = true;
         direction = dir;
@@ -104,11 +107,14 @@ class RecordingDialogs : public Dialogs {
     };
     std::vector<Box> boxes;
     std::vector<bool> answers;
+    std::function<void()> onShow;  // runs as each box comes up, to see what stood before it
 
     void ShowMessage(const std::string& text, MessageIcon icon, const std::string& title) override {
+        if (onShow) onShow();
         boxes.push_back({text, icon, title, false});
     }
     bool AskYesNo(const std::string& text, MessageIcon icon, const std::string& title) override {
+        if (onShow) onShow();
         boxes.push_back({text, icon, title, true});
         if (answers.empty()) return false;
         const bool a = answers.front();
@@ -119,11 +125,12 @@ class RecordingDialogs : public Dialogs {
 
 // Answers every file-open dialog with `choice` and keeps what it was asked.
 class FakeFileChooser : public FileChooser {
-public:
+  public:
     std::string choice;
     std::vector<std::pair<std::string, std::string>> asked;  // start folder, filter
 
-    std::string ChooseFileToOpen(const std::string& startFolder, const std::string& filter) override {
+    std::string ChooseFileToOpen(const std::string& startFolder,
+                                 const std::string& filter) override {
         asked.emplace_back(startFolder, filter);
         return choice;
     }

@@ -113,7 +113,7 @@ TEST_P(SerialRefusals, ShowOneMessageAndOpenNothing) {
     const RefusalRow& row = GetParam();
     Files(row.files);
     port.available = row.available;
-    const SerialLinkChange change = SwitchSerialOn(s, " q1ab-7 ");
+    const bool open = SwitchSerialOn(s, " q1ab-7 ");
     EXPECT_EQ(s.conn.MyCallsign, "Q1AB-7");
     std::string expected = row.message;
     if (const auto at = expected.find("{dir}"); at != std::string::npos)
@@ -121,7 +121,7 @@ TEST_P(SerialRefusals, ShowOneMessageAndOpenNothing) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, expected);
     EXPECT_EQ(dialogs.boxes[0].icon, row.icon);
-    EXPECT_FALSE(change.open);
+    EXPECT_FALSE(open);
     EXPECT_TRUE(port.opened.empty());
     EXPECT_FALSE(s.window.SerialLinkOn);
     EXPECT_EQ(s.window.ActiveTransport, "");
@@ -138,18 +138,23 @@ TEST_F(SerialLinkTest, NoCallsignStopsBeforeAnyFile) {
     EXPECT_TRUE(port.probed.empty());
 }
 
+// The port box shows the line before any box about it comes up.
 TEST_F(SerialLinkTest, PortTextShowsOnceTheLineIsRead) {
+    std::vector<std::string> shownBeforeBox;
+    dialogs.onShow = [&] { shownBeforeBox = output.Of("port"); };
     Files({{"PortNumber.txt", "COM\r\n"}});
-    EXPECT_EQ(SwitchSerialOn(s, "Q1AB").portText, "COM");
+    SwitchSerialOn(s, "Q1AB");
+    EXPECT_EQ(shownBeforeBox, std::vector<std::string>{"COM"});
     Files({{"PortNumber.txt", "COM4\r\n"}});
     port.available = false;
-    EXPECT_EQ(SwitchSerialOn(s, "Q1AB").portText, "COM4");
+    SwitchSerialOn(s, "Q1AB");
+    EXPECT_EQ(shownBeforeBox, (std::vector<std::string>{"COM", "COM4"}));
 }
 
 TEST_F(SerialLinkTest, ConnectSerialRefusesPortNumbersNotAboveZero) {
     for (int n : {0, -1}) {
         dialogs.boxes.clear();
-        EXPECT_FALSE(ConnectSerial(s, n).open);
+        EXPECT_FALSE(ConnectSerial(s, n));
         ASSERT_EQ(dialogs.boxes.size(), 1u);
         EXPECT_EQ(dialogs.boxes[0].text, "Invalid COM port number.");
         EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::Error);
@@ -158,10 +163,9 @@ TEST_F(SerialLinkTest, ConnectSerialRefusesPortNumbersNotAboveZero) {
 
 TEST_F(SerialLinkTest, OpeningShowsThePortEverywhere) {
     Files(kComplete);
-    const SerialLinkChange change = SwitchSerialOn(s, "Q1AB");
+    EXPECT_TRUE(SwitchSerialOn(s, "Q1AB"));
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_TRUE(change.open);
-    EXPECT_EQ(change.portText, "COM3 @ 9600");
+    EXPECT_EQ(output.Of("port"), (std::vector<std::string>{"COM3", "COM3 @ 9600"}));
     EXPECT_TRUE(s.window.SerialLinkOn);
     EXPECT_EQ(s.window.ActiveTransport, "SERIAL");
     EXPECT_EQ(output.LastStatus(), "Serial COM3 @ 9600 Open");
@@ -224,7 +228,7 @@ TEST_F(SerialLinkTest, APlatformFailureLeavesTheLinkClosed) {
     Files(kComplete);
     port.openError = {2, "Permission denied"};
     s.window.ActiveTransport = "SERIAL";
-    EXPECT_FALSE(SwitchSerialOn(s, "Q1AB").open);
+    EXPECT_FALSE(SwitchSerialOn(s, "Q1AB"));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Serial connect error: Permission denied");
     EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::Error);

@@ -5,8 +5,8 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
 
+#include "support/random_bytes.h"
 #include "support/sim_channel.h"
 #include "support/temp_folder.h"
 #include "yapp/yapp_sender.h"
@@ -18,13 +18,6 @@ struct Transfer {
     bool fromA;
     double loss;
 };
-
-std::string RandomBytes(std::size_t n, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(n, '\0');
-    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
 
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -32,9 +32,7 @@ void SerialTncControls::cmdConnectSerial_Click() {
     ResetBeaconTimer(m_s);
     m_frm.TxtConverse->clear();
     m_frm.TxtConverse->MoveToEnd();
-    const SerialLinkChange change = SwitchSerialOn(m_s, ToCp1252(m_frm.TxtCallsign->text()));
-    if (change.portText) m_frm.Text2->setText(FromCp1252(*change.portText));
-    if (change.open) ShowSerialButtons(true);
+    if (SwitchSerialOn(m_s, ToCp1252(m_frm.TxtCallsign->text()))) ShowSerialButtons(true);
 }
 
 void SerialTncControls::ShowSerialButtons(bool on) {

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <iostream>
 
@@ -17,6 +18,13 @@ void TerminalOnAirFixture::StartChannel(const RadioChannelOptions& options) {
     remote->Register(kRemote);
     Load();
     frm->TxtCallsign->setText(QString::fromLatin1(kStation));
+}
+
+void TerminalOnAirFixture::OpenTcpCarrier() {
+    qs->carrier.tcpPort = channel->KissPortA();
+    frm->CmdConnectTCP->click();
+    ASSERT_TRUE(
+        Wait([&] { return frm->TxtStatus->text() == QStringLiteral("TCP connected"); }, 10s));
 }
 
 void TerminalOnAirFixture::TearDown() {

@@ -24,6 +24,8 @@ class TerminalOnAirFixture : public TerminalFixture {
     // Starts the channel, registers the remote's call and loads the window
     // with the station's call typed in; the carrier is the test's to open.
     void StartChannel(const RadioChannelOptions& options);
+    // Opens the TCP carrier on A's KISS port; returns once it is connected.
+    void OpenTcpCarrier();
     // Shows both panes and the Dire Wolf logs when the test failed.
     void TearDown() override;
 

@@ -18,10 +18,7 @@ class TerminalOnAir : public TerminalOnAirFixture {
   protected:
     void Start(const RadioChannelOptions& options = {}) {
         StartChannel(options);
-        qs->carrier.tcpPort = channel->KissPortA();
-        frm->CmdConnectTCP->click();
-        ASSERT_TRUE(
-            Wait([&] { return frm->TxtStatus->text() == QStringLiteral("TCP connected"); }, 10s));
+        OpenTcpCarrier();
     }
 };
 

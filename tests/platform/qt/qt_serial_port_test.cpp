@@ -67,6 +67,11 @@ TEST_F(QtSerialPortTest, BytesGoBothWaysAndTheThresholdSilencesTheHandler) {
     EXPECT_EQ(events, before);
     EXPECT_FALSE(port.ClearReceiveBuffer());
     EXPECT_EQ(port.BytesWaiting(), 0);
+
+    // Reopened while silenced: events come again.
+    ASSERT_FALSE(port.Open(Settings("9600", FlowControl::None)));
+    tnc.Send("again");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events > before; }));
 }
 
 TEST_F(QtSerialPortTest, FailuresComeBackWithCodeAndDescription) {

@@ -62,6 +62,13 @@ TEST_F(SerialConfigWindowTest, HintIsShownOnceAcrossOpenings) {
     EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
+TEST_F(SerialConfigWindowTest, HintReturnsAtEachOpeningWithAStoredPort) {
+    dir.Write("PortNumber.txt", "COM3\r\n");
+    Open()->close();
+    Open()->close();
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+}
+
 TEST_F(SerialConfigWindowTest, StartStoresTerminalAsNormalAndReopensOnTerminal) {
     dir.Write("HandshakeNumber.txt", "xon/xoff\r\n");
     auto w = Open();

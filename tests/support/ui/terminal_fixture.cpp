@@ -7,7 +7,9 @@ TerminalFixture::TerminalFixture(ClockKind clockKind) {
     Clock* c = clockKind == ClockKind::Fake ? static_cast<Clock*>(&clock) : &systemClock;
     qs = std::make_unique<QtStation>(
         ProgramFolder(),
-        QtStationServices{.clock = c, .dialogs = &dialogs, .userSettings = &settings});
+        QtStationServices{
+            .clock = c, .dialogs = &dialogs, .userSettings = &settings, .progress = &progress});
+    progress.Watch(qs->progress);
     frm = std::make_unique<FrmTerminal>(*qs);
     s = &qs->station;
 }

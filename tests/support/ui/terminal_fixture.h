@@ -1,6 +1,7 @@
 // A main window on a station of its own for window tests: program folder in a
 // temporary folder, fake clock, recorded message boxes, per-user store in
-// memory. The window is built but not loaded; Load() runs its load handling.
+// memory, the progress windows watched. The window is built but not loaded;
+// Load() runs its load handling.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "station/qt/qt_station.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "support/ui/progress_window_watch.h"
 #include "support/ui/qt_print.h"
 #include "terminal/ui/frm_terminal.h"
 
@@ -31,6 +33,7 @@ class TerminalFixture : public testing::Test {
     SystemClock systemClock;
     RecordingDialogs dialogs;
     InMemoryUserSettings settings;
+    ProgressWindowWatch progress;
     std::unique_ptr<QtStation> qs;
     std::unique_ptr<FrmTerminal> frm;
     Station* s = nullptr;

@@ -90,7 +90,7 @@ class SerialOpenings : public SerialPtyTest, public testing::WithParamInterface<
 TEST_P(SerialOpenings, OpenAsTheFilesSay) {
     const OpeningRow& row = GetParam();
     Files(row.files);
-    const bool opened = SwitchSerialOn(s, "Q1AB").open;
+    const bool opened = SwitchSerialOn(s, "Q1AB");
     EXPECT_EQ(opened, port.IsOpen());
     if (*row.message) {
         EXPECT_FALSE(opened);
@@ -135,7 +135,7 @@ TEST_F(SerialPtyTest, APortHeldByAnotherProgramIsRefusedFirst) {
 
 TEST_F(SerialPtyTest, NormalModeShowsTheBannerExactlyAsSent) {
     Files({{"SerialMode.txt", "NORMAL\r\n"}});
-    ASSERT_TRUE(SwitchSerialOn(s, "Q1AB").open);
+    ASSERT_TRUE(SwitchSerialOn(s, "Q1AB"));
     output.Clear();
     const std::string banner = "\r\nKANTRONICS KPC-3 PLUS\r\n(C) 1997\n\rcmd:";
     tnc.Send(banner);
@@ -145,7 +145,7 @@ TEST_F(SerialPtyTest, NormalModeShowsTheBannerExactlyAsSent) {
 }
 
 TEST_F(SerialPtyTest, KissModeBytesWaitInTheBuffer) {
-    ASSERT_TRUE(SwitchSerialOn(s, "Q1AB").open);
+    ASSERT_TRUE(SwitchSerialOn(s, "Q1AB"));
     output.Clear();
     tnc.Send(std::string("\xC0\x00\x41\x42", 4));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.kiss.KissRxCount == 4; }));

@@ -1,0 +1,9 @@
+#include "support/ui/progress_window_watch.h"
+
+void ProgressWindowWatch::Close() {
+    if (const frmYappProgress* w = m_windows->window())
+        closed.push_back(
+            {w->lblDirection->text().toStdString(), w->lblFileName->text().toStdString(),
+             w->lblProgress->text().toStdString(), w->lblStatus->text().toStdString()});
+    m_windows->Close();
+}
