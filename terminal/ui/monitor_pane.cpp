@@ -1,9 +1,11 @@
 // Lines go in through a cursor at the end rather than by rewriting the whole
-// text, and the document drops its oldest line once kMaxLines are shown. Each
-// insertion lays out and scrolls, which is why a pass's lines go in together.
+// text. Each insertion lays out and scrolls, which is why a pass's lines go in
+// together. Dropping lines from the top one edit at a time costs more than
+// writing the pane afresh, so the old lines go all at once, past kTrimAt.
 #include "terminal/ui/monitor_pane.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 
 #include "platform/qt/text_codec.h"
 #include "terminal/ui/pane_text.h"
@@ -11,8 +13,6 @@
 MonitorPane::MonitorPane(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The empty line after the last CR LF is a block of its own.
-    document()->setMaximumBlockCount(kMaxLines + 1);
 }
 
 void MonitorPane::AppendLine(const std::string& line) {
@@ -29,8 +29,23 @@ void MonitorPane::Show(const QString& lines) {
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
     c.insertText(lines);
+    // The empty line after the last CR LF is a block of its own.
+    if (document()->blockCount() > kTrimAt + 1) {
+        KeepNewestLines();
+        c = QTextCursor(document());
+        c.movePosition(QTextCursor::End);
+    }
     setTextCursor(c);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void MonitorPane::KeepNewestLines() {
+    QStringList newest;
+    QTextBlock b = document()->lastBlock().previous();
+    for (int i = 0; i < kMaxLines && b.isValid(); ++i, b = b.previous()) newest.prepend(b.text());
+    clear();
+    QTextCursor c(document());
+    c.insertText(newest.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 MonitorPane::Batch::Batch(MonitorPane& pane) : m_pane(pane) { ++m_pane.m_batchDepth; }

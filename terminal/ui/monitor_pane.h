@@ -1,5 +1,6 @@
 // The monitor pane: one line per frame heard, the newest at the bottom. It keeps
-// the last kMaxLines lines so that appending costs the same at any length.
+// at least the last kMaxLines lines and at most kTrimAt, so that appending
+// costs the same at any length.
 // A Batch held over a pass through the receive buffer shows that pass's lines
 // in one insertion, so a busy channel costs one layout per pass, not per frame.
 #pragma once
@@ -12,6 +13,7 @@ class MonitorPane : public QPlainTextEdit {
     Q_OBJECT
   public:
     static constexpr int kMaxLines = 5000;
+    static constexpr int kTrimAt = 2 * kMaxLines;
 
     explicit MonitorPane(QWidget* parent = nullptr);
 
@@ -34,6 +36,7 @@ class MonitorPane : public QPlainTextEdit {
 
   private:
     void Show(const QString& lines);
+    void KeepNewestLines();
 
     int m_batchDepth = 0;
     QStringList m_held;  // at most kMaxLines: older ones would leave at once

@@ -95,12 +95,21 @@ TEST_F(PaneOutputTest, MonitorLinesEndInCrLfAndAFramesOwnBreaksShowAsSpaces) {
               "Q1AB>CQ <UI>: hello\r\nN0CALL>Q1AB <SABM>\r\nQ1AB > N0CALL [I] two lines \r\n");
 }
 
+// Past kTrimAt lines the pane is written afresh with the newest kMaxLines.
 TEST_F(PaneOutputTest, MonitorKeepsTheNewestLines) {
-    for (int i = 0; i < MonitorPane::kMaxLines + 20; ++i)
-        out().AppendMonitorLine("frame " + std::to_string(i));
     const QTextDocument& doc = *frm->TxtMonitor->document();
-    EXPECT_EQ(doc.blockCount(), MonitorPane::kMaxLines + 1);
-    EXPECT_EQ(doc.firstBlock().text(), QStringLiteral("frame 20"));
+    for (int i = 0; i < MonitorPane::kTrimAt; ++i)
+        out().AppendMonitorLine("frame " + std::to_string(i));
+    EXPECT_EQ(doc.blockCount(), MonitorPane::kTrimAt + 1);
+    EXPECT_EQ(doc.firstBlock().text(), QStringLiteral("frame 0"));
+    for (int i = MonitorPane::kTrimAt; i < MonitorPane::kTrimAt + 20; ++i)
+        out().AppendMonitorLine("frame " + std::to_string(i));
+    EXPECT_EQ(doc.blockCount(), MonitorPane::kMaxLines + 20);
+    EXPECT_EQ(doc.firstBlock().text(),
+              QStringLiteral("frame %1").arg(MonitorPane::kTrimAt + 1 - MonitorPane::kMaxLines));
+    EXPECT_EQ(doc.lastBlock().previous().text(),
+              QStringLiteral("frame %1").arg(MonitorPane::kTrimAt + 19));
+    EXPECT_TRUE(doc.lastBlock().text().isEmpty());
 }
 
 TEST_F(PaneOutputTest, StatusShowsReadyForAnyDisconnect) {
