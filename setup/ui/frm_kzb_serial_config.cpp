@@ -53,8 +53,8 @@ void Paint(QComboBox* box, const QColor& color) {
 
 }  // namespace
 
-frmKZBserialconfig::frmKZBserialconfig(Station& s, PortBoxSetter showPortText, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_s(s), m_showPortText(std::move(showPortText)) {
+frmKZBserialconfig::frmKZBserialconfig(Station& s, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_s(s) {
     setObjectName(QStringLiteral("frmKZBserialconfig"));
     setWindowTitle(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -169,7 +169,7 @@ void frmKZBserialconfig::Cmdok_Click() {
                                     TextOf(cboSerialMode)};
     const auto portText = StoreSerialConfig(m_s.ProgramFolder(), m_s.dialogs(), choice);
     if (!portText) return;
-    m_showPortText(*portText);
+    m_s.out().ShowPortText(*portText);
     close();
 }
 
@@ -185,6 +185,6 @@ void frmKZBserialconfig::cmdreset_Click() {
     SelectedBaud.clear();
     CboPort->setCurrentIndex(-1);
     PutText(Cbobaud, std::string(kDefaultBaud));
-    m_showPortText(std::string(kNoPortOpen));
+    m_s.out().ShowPortText(std::string(kNoPortOpen));
     SelectionCheck();
 }

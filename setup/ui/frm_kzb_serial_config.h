@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <string>
 
 class QComboBox;
@@ -17,10 +16,8 @@ class Station;
 class frmKZBserialconfig : public QWidget {
     Q_OBJECT
   public:
-    using PortBoxSetter = std::function<void(const std::string&)>;
-
-    // showPortText sets the main window's port box Text2.
-    frmKZBserialconfig(Station& s, PortBoxSetter showPortText, QWidget* parent = nullptr);
+    // The main window's port box Text2 is reached through the station's output.
+    explicit frmKZBserialconfig(Station& s, QWidget* parent = nullptr);
 
     QComboBox* CboPort;
     QComboBox* Cbobaud;
@@ -50,5 +47,4 @@ class frmKZBserialconfig : public QWidget {
     void cmdreset_Click();
 
     Station& m_s;
-    PortBoxSetter m_showPortText;
 };

@@ -10,6 +10,13 @@
 #include "platform/qt/text_codec.h"
 #include "terminal/ui/pane_text.h"
 
+namespace {
+// Lines as the pane holds them, each ended by CR LF.
+QString Joined(const QStringList& lines) {
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+}  // namespace
+
 MonitorPane::MonitorPane(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -20,7 +27,7 @@ void MonitorPane::AppendLine(const std::string& line) {
     // text box where only CR LF does; it shows as a space.
     QString text = FromCp1252(line);
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (m_batchDepth == 0) return Show(text + QStringLiteral("\r\n"));
+    if (m_batchDepth == 0) return Show(Joined({text}));
     m_held.append(text);
     if (m_held.size() > kMaxLines) m_held.removeFirst();
 }
@@ -45,14 +52,14 @@ void MonitorPane::KeepNewestLines() {
     for (int i = 0; i < kMaxLines && b.isValid(); ++i, b = b.previous()) newest.prepend(b.text());
     clear();
     QTextCursor c(document());
-    c.insertText(newest.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    c.insertText(Joined(newest));
 }
 
 MonitorPane::Batch::Batch(MonitorPane& pane) : m_pane(pane) { ++m_pane.m_batchDepth; }
 
 MonitorPane::Batch::~Batch() {
     if (--m_pane.m_batchDepth > 0 || m_pane.m_held.isEmpty()) return;
-    m_pane.Show(m_pane.m_held.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    m_pane.Show(Joined(m_pane.m_held));
     m_pane.m_held.clear();
 }
 

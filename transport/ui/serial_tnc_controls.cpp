@@ -50,9 +50,7 @@ void SerialTncControls::Cmdsetkiss_Click() {
 
 void SerialTncControls::Cmdserialport_Click() {
     m_frm.hide();
-    QLineEdit* portBox = m_frm.Text2;
-    auto* window = new frmKZBserialconfig(
-        m_s, [portBox](const std::string& text) { portBox->setText(FromCp1252(text)); });
+    auto* window = new frmKZBserialconfig(m_s);
     window->show();
 }
 

@@ -22,19 +22,24 @@ class SerialConfigWindowTest : public testing::Test {
     SerialConfigWindowTest() { frmKZBserialconfig::BaudHintShown = false; }
 
     std::unique_ptr<frmKZBserialconfig> Open() {
-        auto w = std::make_unique<frmKZBserialconfig>(
-            s, [this](const std::string& text) { portBox = text; });
+        auto w = std::make_unique<frmKZBserialconfig>(s);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         return w;
     }
     static QColor BoxColor(const QComboBox* box) { return box->palette().color(QPalette::Base); }
+    // The main window's port box as the window last set it.
+    std::string PortBox() const {
+        const auto shown = output.Of("port");
+        return shown.empty() ? "unchanged" : shown.back();
+    }
 
     TempFolder dir;
     RecordingDialogs dialogs;
     InMemoryUserSettings settings;
-    Station s{Platform{.dialogs = &dialogs, .userSettings = &settings}, dir.path()};
-    std::string portBox = "unchanged";
+    RecordingOutput output;
+    Station s{Platform{.output = &output, .dialogs = &dialogs, .userSettings = &settings},
+              dir.path()};
 };
 
 TEST_F(SerialConfigWindowTest, FirstOpeningWithNoFiles) {
@@ -79,7 +84,7 @@ TEST_F(SerialConfigWindowTest, StartStoresTerminalAsNormalAndReopensOnTerminal) 
     ASSERT_TRUE(w->Cmdok->isEnabled());
     QTest::mouseClick(w->Cmdok, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(portBox, "COM3 @ 9600");
+    EXPECT_EQ(PortBox(), "COM3 @ 9600");
     EXPECT_EQ(w->SelectedPort, "COM3");
     EXPECT_EQ(dir.Read("PortNumber.txt"), "COM3\r\n");
     EXPECT_EQ(dir.Read("BaudNumber.txt"), "9600\r\n");
@@ -103,7 +108,7 @@ TEST_F(SerialConfigWindowTest, CancelTouchesNoFile) {
     QTest::mouseClick(w->CmdCancel, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(dir.Read("PortNumber.txt"), "COM2\r\n");
-    EXPECT_EQ(portBox, "unchanged");
+    EXPECT_EQ(PortBox(), "unchanged");
     EXPECT_EQ(w->SelectedPort, "");
 }
 
@@ -117,7 +122,7 @@ TEST_F(SerialConfigWindowTest, ResetWritesEmptyLinesAndNoPortOpen) {
     EXPECT_EQ(dir.Read("PortNumber.txt"), "\r\n");
     EXPECT_EQ(dir.Read("BaudNumber.txt"), "\r\n");
     EXPECT_EQ(dir.Read("SerialMode.txt"), "NORMAL\r\n");
-    EXPECT_EQ(portBox, "No Port Open");
+    EXPECT_EQ(PortBox(), "No Port Open");
     EXPECT_EQ(w->CboPort->currentIndex(), -1);
     EXPECT_EQ(w->Cbobaud->currentText(), "1200");
     EXPECT_EQ(BoxColor(w->CboPort), QColor(255, 0, 0));
