@@ -25,9 +25,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Arrival times at the far end carry socat's relay delay, a few milliseconds
-// that vary from write to write; the pauses themselves are measured whole.
-constexpr auto kRelayJitter = 10ms;
+// Arrival times at the far end carry socat's relay delay, which can only make a
+// byte late. Counted from the click, command k cannot arrive before k pauses
+// have passed, whatever the delay; the gap between two arrivals shrinks when
+// the earlier one is held up, so it is checked only loosely, to show that each
+// pause falls between its commands rather than all before the first.
+constexpr auto kRelayDelayAllowed = 200ms;
 
 class SerialWindowTest : public TerminalFixture {
   protected:
@@ -126,6 +129,7 @@ TEST_P(TncSetupSequence, CommandsArriveWithTheirPausesAndAnswersVanish) {
     frm->CboTNC->setCurrentText(QString::fromLatin1(row.tnc));
     const auto before = s->kiss.KissRxCount;
     const std::string opened = Converse();
+    const auto clicked = PtyPeer::Clock::now();
     frm->Cmdsetkiss->click();
     const auto done = PtyPeer::Clock::now();
 
@@ -138,9 +142,12 @@ TEST_P(TncSetupSequence, CommandsArriveWithTheirPausesAndAnswersVanish) {
     }
     EXPECT_EQ(received, row.commands[0] + row.commands[1] + row.commands[2]);
     ASSERT_EQ(starts.size(), 3u);
-    EXPECT_GE(starts[1] - starts[0], 500ms - kRelayJitter);
-    EXPECT_GE(starts[2] - starts[1], 500ms - kRelayJitter);
-    EXPECT_GE(done - starts[2], 1500ms - kRelayJitter);
+    EXPECT_GE(starts[1] - clicked, 500ms);
+    EXPECT_GE(starts[2] - clicked, 1000ms);
+    EXPECT_GE(done - clicked, 2500ms);
+    EXPECT_GE(starts[1] - starts[0], 500ms - kRelayDelayAllowed);
+    EXPECT_GE(starts[2] - starts[1], 500ms - kRelayDelayAllowed);
+    EXPECT_GE(done - starts[2], 1500ms - kRelayDelayAllowed);
     EXPECT_EQ(Converse(), opened + "\r\n" + row.message + "\r\n\r\ncmd:");
     EXPECT_EQ(s->kiss.KissRxCount, before);
     EXPECT_TRUE(frm->Timer1->isActive());
