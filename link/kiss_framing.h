@@ -28,7 +28,8 @@ inline constexpr std::int32_t kMaxKissHeldBytes = 16 * kMaxKissFrameBytes;
 
 void InitKissBuffer(Station& s);
 void AppendKissBytes(Station& s, const Bytes& bytes);
-// True when a pass would hand on a frame: a FEND has closed one since the last pass.
+// True when bytes lie before the open frame: a frame closed since the last
+// pass (or stray bytes before a first FEND, which a pass clears).
 bool KissFrameWaiting(const KissBuffer& k);
 // Callers hold bProcessing (RunKissPass does that for them).
 void ProcessKissBuffer(Station& s);
