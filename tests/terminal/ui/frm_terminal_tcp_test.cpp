@@ -95,7 +95,6 @@ TEST_F(TcpCarrierTest, FailedAttemptIsReportedAndSwitchesTheCarrierOff) {
     const quint16 deadPort = modem.serverPort();
     modem.close();
     const SilentListener silent;
-    qs->carrier.connectTimeout = 300ms;
     const struct {
         std::string host;
         quint16 port;
@@ -109,6 +108,8 @@ TEST_F(TcpCarrierTest, FailedAttemptIsReportedAndSwitchesTheCarrierOff) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reason);
+        // Only the silent listener's row waits out the time-out, shortened for the test.
+        qs->carrier.connectTimeout = row.port == silent.port() ? 300ms : kTcpConnectTimeout;
         SaveModemSettings(settings, {.host = row.host, .port = row.port});
         frm->Text2->setText(QStringLiteral("COM3"));
         frm->CmdConnectTCP->click();
