@@ -52,7 +52,7 @@ TEST_F(QtProcessesTest, DireWolfStandInStartsInItsFolderAndIsSeenRunning) {
 // The stored path is the system's text; the disk's names and the process
 // list's are UTF-8.
 TEST_F(QtProcessesTest, ModemWithLettersBeyondAsciiIsFoundStartedAndSeenRunning) {
-    const std::string path = PathText(tmp) + "/Mod\xE8m/s\xF3undmodem";
+    const std::string path = PathText(tmp.path()) + "/Mod\xE8m/s\xF3undmodem";
     StandInProgram modem(FileSystemPath(path));
     tmp.Write("Term/soundmodempacket.DAT", path + "\r\n");
     LaunchSoundModem(s, view);
