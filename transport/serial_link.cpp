@@ -15,6 +15,7 @@
 #include "setup/typed_settings.h"
 #include "station/station.h"
 #include "transport/serial_handshake.h"
+#include "transport/station_callsign.h"
 
 namespace {
 
@@ -91,11 +92,7 @@ double ComPortNumberOf(std::string_view line) {
 }
 
 bool SwitchSerialOn(Station& s, std::string_view callsignText) {
-    s.conn.MyCallsign = ToUpperAscii(TrimBlanks(callsignText));
-    if (s.conn.MyCallsign.empty()) {
-        s.dialogs().ShowMessage("Enter your callsign first.", MessageIcon::None);
-        return false;
-    }
+    if (!TakeStationCallsign(s, callsignText, MessageIcon::None)) return false;
     const auto path = PathOf(s, settings_files::kPortNumber);
     if (!SettingsFileExists(path)) {
         s.dialogs().ShowMessage("PortNumber.txt not found at:\r\n" + path.string(),

@@ -131,11 +131,19 @@ INSTANTIATE_TEST_SUITE_P(SerialLink, SerialRefusals, testing::ValuesIn(kRefusals
                          RowName<testing::TestParamInfo<RefusalRow>>);
 
 TEST_F(SerialLinkTest, NoCallsignStopsBeforeAnyFile) {
-    SwitchSerialOn(s, "   ");
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].text, "Enter your callsign first.");
-    EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
-    EXPECT_TRUE(port.probed.empty());
+    const std::pair<std::string, std::string> rows[] = {
+        {"   ", "Enter your callsign first."},
+        {"Enter Station Call", "Enter your callsign first."},
+        {"N0CALL-16", "Invalid callsign N0CALL-16: the SSID after - must be 0 to 15."}};
+    for (const auto& [box, message] : rows) {
+        dialogs.boxes.clear();
+        EXPECT_FALSE(SwitchSerialOn(s, box));
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, message);
+        EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
+        EXPECT_TRUE(port.probed.empty());
+        EXPECT_TRUE(s.conn.MyCallsign.empty());
+    }
 }
 
 // The port box shows the line before any box about it comes up.
