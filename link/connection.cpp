@@ -36,6 +36,7 @@ void ClearLinkVariables(Station& s) {
     c.T1StartTime = 0;
     c.RetryCount = 0;
     c.RejectSent = c.PollPending = false;
+    c.RxLineEnds.Reset();
 }
 
 void InitLinkState(Station& s) {

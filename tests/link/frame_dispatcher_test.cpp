@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "link/received_text.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
 #include "support/test_station.h"
@@ -128,11 +127,5 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      {}}),
     [](const auto& info) { return info.param.name; });
-
-TEST(ReceivedTextLineEnds, ExpandsCrAndCollapsesDoubledLineEnds) {
-    EXPECT_EQ(ReceivedTextLineEnds("a\r\rb"), "a\r\nb");
-    EXPECT_EQ(ReceivedTextLineEnds("a\r\n"), "a\r\n\n");
-    EXPECT_EQ(ReceivedTextLineEnds("a\r\r\r\rb"), "a\r\n\r\nb");
-}
 
 }  // namespace

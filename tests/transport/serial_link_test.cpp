@@ -276,6 +276,31 @@ TEST_F(SerialLinkTest, NormalModeShowsWhatArrivesUnfiltered) {
     EXPECT_EQ(s.kiss.KissRxCount, 0);
 }
 
+// Each CR LF, lone CR and lone LF is one line break in the pane.
+std::string AsThePaneBreaksLines(const std::string& text) {
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool pair = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        lines += text[i] == '\r' ? '\n' : text[i];
+        if (pair) ++i;
+    }
+    return lines;
+}
+
+TEST_F(SerialLinkTest, NormalModeReadsCutAnywhereShowTheSameLines) {
+    s.window.SerialMode = "NORMAL";
+    const std::string banner = "\r\nKPC-3 Plus\r\n\r\ncmd:";
+    for (std::size_t cut = 1; cut < banner.size(); ++cut) {
+        output.Clear();
+        port.input = ToBytes(banner.substr(0, cut));
+        MSComm1_OnComm(s);
+        port.input = ToBytes(banner.substr(cut));
+        MSComm1_OnComm(s);
+        EXPECT_EQ(AsThePaneBreaksLines(output.All("converse")), "\nKPC-3 Plus\n\ncmd:")
+            << "cut at " << cut;
+    }
+}
+
 TEST_F(SerialLinkTest, KissModeFillsTheBufferAndShowsNothing) {
     for (const char* mode : {"KISS", ""}) {
         output.Clear();
