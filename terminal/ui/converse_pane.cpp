@@ -55,10 +55,7 @@ bool ConversePane::EndsInReceivedText() const {
 }
 
 void ConversePane::AppendRun(const std::string& text, const Style& style) {
-    QTextCursor c(document());
-    c.movePosition(QTextCursor::End);
-    c.insertText(WithVisibleControls(FromCp1252(text)), RunFormat(style));
-    setTextCursor(c);
+    TypeAtEnd(WithVisibleControls(FromCp1252(text)), style);
     // What the operator types next is never taken for received text.
     if (style.received) setCurrentCharFormat(Unmarked(currentCharFormat()));
 }

@@ -43,7 +43,7 @@ class ConversePane : public QPlainTextEdit {
     // Cuts off the lines pasted after the first line of the last line's text and
     // returns them, so that each can be typed back and entered on its own.
     QStringList TakePastedLines();
-    // Inserts the text at the end as the operator types it.
+    // Inserts the text at the end as it stands, as typing it there would.
     void TypeAtEnd(const QString& text, const Style& style);
     // Insertion point to the end, nothing selected.
     void MoveToEnd();
