@@ -38,6 +38,7 @@ void ClearLinkVariables(Station& s) {
     c.RejectSent = c.PollPending = false;
     // Anything left of a transfer belonged to the link that ended.
     s.yapp.Leftovers = YappLeftovers::None;
+    c.RxLineEnds.Reset();
 }
 
 void InitLinkState(Station& s) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 
+#include "link/received_text.h"
 #include "link/sequence_number.h"
 #include "platform/bytes.h"
 
@@ -44,6 +45,7 @@ struct ConnectionState {
     float T1StartTime = 0;
     bool TimerRecovery = false;  // our poll is out, waiting for the answer with F set
     std::int16_t RetryCount = 0;
-    bool RejectSent = false;   // one REJ per gap in the received sequence
-    bool PollPending = false;  // a received command with P set still awaits its F answer
+    bool RejectSent = false;      // one REJ per gap in the received sequence
+    bool PollPending = false;     // a received command with P set still awaits its F answer
+    ReceivedLineEnds RxLineEnds;  // the remote's text, whose line ends may span frames
 };

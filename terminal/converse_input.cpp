@@ -3,6 +3,7 @@
 // read as a command or sent.
 #include "terminal/converse_input.h"
 
+#include "link/callsign_text.h"
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "mailbox/local_viewer.h"
@@ -45,12 +46,16 @@ bool Busy(const ConnectionState& c) {
     return c.SessionActive || c.ConnectPending || c.DisconnectPending;
 }
 
+// A callsign that cannot go on the air is refused before anything is sent.
 void ConnectCommand(Station& s, std::string_view callsign) {
     Output& out = s.out();
-    if (s.conn.ConnectPending) {
+    CallsignCheck check = CheckCallsign(callsign);
+    if (check.fault != CallsignFault::None) {
+        out.AppendConverseText("\r\n*** " + CallsignRefusal(callsign, check.fault) + "\r\n");
+    } else if (s.conn.ConnectPending) {
         out.AppendConverseText("*** Connection attempt already in progress\r\n");
     } else if (!s.window.ActiveTransport.empty()) {
-        s.conn.RemoteCallsign = ToUpperAscii(callsign);
+        s.conn.RemoteCallsign = std::move(check.canonical);
         out.AppendConverseText("\r\n*** Connecting to " + s.conn.RemoteCallsign + "...\r\n");
         ConnectToRemote(s);
     } else {

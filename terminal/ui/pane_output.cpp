@@ -46,9 +46,12 @@ void PaneOutput::AppendReceivedText(const std::string& text) {
     if (!Attached()) return;
     const DisplayState& d = m_station->display;
     const ConversePane::Style style{FromBgr(d.ConverseReceiveColor),
-                                    UsableFontSize(d.TerminalFontSize)};
-    const bool freshLine = m_converse->IsEmpty() || m_converse->EndsWithLineBreak();
-    m_converse->AppendRun(freshLine ? text : "\r\n" + text, style);
+                                    UsableFontSize(d.TerminalFontSize), true};
+    // Received text goes on where the remote's last text stopped; after the
+    // operator's partial line or a message of ours it starts a fresh line.
+    const bool noBreakNeeded = m_converse->IsEmpty() || m_converse->EndsWithLineBreak() ||
+                               m_converse->EndsInReceivedText();
+    m_converse->AppendRun(noBreakNeeded ? text : "\r\n" + text, style);
 }
 
 void PaneOutput::AppendMonitorLine(const std::string& line) {

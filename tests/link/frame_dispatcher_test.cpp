@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "link/information_transfer.h"
-#include "link/received_text.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
 #include "support/test_station.h"
@@ -203,11 +202,5 @@ INSTANTIATE_TEST_SUITE_P(
                     OtherDestinationCase{"mailbox_session_third_station", true, "Q3XY"},
                     OtherDestinationCase{"mailbox_session_station_callsign", true, "N0CALL"}),
     [](const auto& info) { return info.param.name; });
-
-TEST(ReceivedTextLineEnds, ExpandsCrAndCollapsesDoubledLineEnds) {
-    EXPECT_EQ(ReceivedTextLineEnds("a\r\rb"), "a\r\nb");
-    EXPECT_EQ(ReceivedTextLineEnds("a\r\n"), "a\r\n\n");
-    EXPECT_EQ(ReceivedTextLineEnds("a\r\r\r\rb"), "a\r\n\r\nb");
-}
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "link/frame_dispatcher.h"
 #include "station/station.h"
+#include "support/ax25_frames.h"
 #include "support/fakes.h"
 #include "support/row_name.h"
 
@@ -35,6 +37,24 @@ const Row kRows[] = {
      "\r\n*** Connecting to N0CALL...\r\n" + kPrompt},
     {"idle connect with SSID", State::Idle, "TCP", "CMD: C  q9xyz-11 ", Sent::Sabm, "",
      "\r\n*** Connecting to Q9XYZ-11...\r\n" + kPrompt},
+    {"idle connect SSID 0 is the callsign alone", State::Idle, "TCP", "cmd:c q1ab-0", Sent::Sabm,
+     "", "\r\n*** Connecting to Q1AB...\r\n" + kPrompt},
+    {"idle connect too long", State::Idle, "TCP", "cmd:C Q1ABCDEFG", Sent::Nothing, "",
+     "\r\n*** Invalid callsign Q1ABCDEFG: more than six letters or digits before the SSID\r\n" +
+         kPrompt},
+    {"idle connect SSID 16", State::Idle, "TCP", "cmd:C n0call-16", Sent::Nothing, "",
+     "\r\n*** Invalid callsign N0CALL-16: the SSID after - must be 0 to 15\r\n" + kPrompt},
+    {"idle connect letter outside A-Z", State::Idle, "TCP",
+     "cmd:C Q1\xC4"
+     "B",
+     Sent::Nothing, "",
+     "\r\n*** Invalid callsign Q1\xC4"
+     "B: only letters A-Z and digits 0-9 can be sent\r\n" +
+         kPrompt},
+    {"idle connect placeholder", State::Idle, "TCP", "cmd:C Enter Station Call", Sent::Nothing, "",
+     "\r\n*** Invalid callsign ENTER STATION CALL: no callsign given\r\n" + kPrompt},
+    {"idle connect invalid without carrier", State::Idle, "", "cmd:c q1ab-x", Sent::Nothing, "",
+     "\r\n*** Invalid callsign Q1AB-X: the SSID after - must be 0 to 15\r\n" + kPrompt},
     {"idle connect without carrier", State::Idle, "", "cmd:c n0call", Sent::Nothing, "",
      "*** Open TCP or Serial first\r\n" + kPrompt},
     {"idle C alone", State::Idle, "TCP", "cmd:C", Sent::Nothing, "",
@@ -114,6 +134,18 @@ TEST_F(ConverseInput, ConnectSetsTheRemoteCallsignInCapitals) {
     Enter({"", State::Idle, "TCP", "cmd:c n0call-11", Sent::Sabm, "", ""});
     EXPECT_EQ(s.conn.RemoteCallsign, "N0CALL-11");
     EXPECT_TRUE(s.conn.ConnectPending);
+}
+
+// The callsign decodes from the remote's UA as Q1AB, which is the one called.
+TEST_F(ConverseInput, ConnectWithSsidZeroAcceptsTheUaOfTheCallsignAlone) {
+    s.conn.MyCallsign = "N0CALL";
+    s.window.ActiveTransport = "TCP";
+    ConverseEnter(s, "cmd:c q1ab-0");
+    ASSERT_EQ(carrier.written.size(), 1u);
+    EXPECT_EQ(DecodeCallsign(Unkiss(carrier.written[0]), 0), "Q1AB");
+    ProcessAx25Frame(s, Ax25("N0CALL", "Q1AB", Marking::Response, 0x73));
+    EXPECT_TRUE(s.conn.SessionActive);
+    EXPECT_EQ(s.conn.RemoteCallsign, "Q1AB");
 }
 
 TEST_F(ConverseInput, PlainSerialModeWritesTheLineAndCrToTheTnc) {
