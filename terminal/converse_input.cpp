@@ -8,6 +8,7 @@
 #include "mailbox/local_viewer.h"
 #include "platform/text.h"
 #include "station/station.h"
+#include "terminal/connect_command.h"
 
 namespace {
 std::string WithoutLineBreaks(std::string_view text) {
@@ -45,13 +46,17 @@ bool Busy(const ConnectionState& c) {
     return c.SessionActive || c.ConnectPending || c.DisconnectPending;
 }
 
-void ConnectCommand(Station& s, std::string_view callsign) {
+void ConnectCommand(Station& s, std::string_view text) {
     Output& out = s.out();
+    const ConnectRequest request = ParseConnectCommand(text);
     if (s.conn.ConnectPending) {
         out.AppendConverseText("*** Connection attempt already in progress\r\n");
+    } else if (!request.refusal.empty()) {
+        out.AppendConverseText(request.refusal + "\r\n");
     } else if (!s.window.ActiveTransport.empty()) {
-        s.conn.RemoteCallsign = ToUpperAscii(callsign);
-        out.AppendConverseText("\r\n*** Connecting to " + s.conn.RemoteCallsign + "...\r\n");
+        s.conn.RemoteCallsign = request.callsign;
+        s.conn.DigipeaterPath = request.digipeaters;
+        out.AppendConverseText("\r\n*** Connecting to " + ConnectTarget(request) + "...\r\n");
         ConnectToRemote(s);
     } else {
         out.AppendConverseText("*** Open TCP or Serial first\r\n");
