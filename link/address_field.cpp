@@ -41,7 +41,6 @@ AddressField BuildAddress(const std::string& destination, const std::string& sou
     EncodeCallsign(source, field, kAddressBytes);
     for (const auto& digipeater : digipeaters)
         EncodeCallsign(digipeater, field, static_cast<int>(field.size()));
-    field.back() |= kExtensionBit;
     AddressField address;
     address.length = std::min(field.size(), kMaxAddressLength);
     std::copy_n(field.begin(), address.length, address.bytes.begin());
@@ -70,11 +69,8 @@ AddressField AnswerAddress(const Bytes& received) {
         const auto to =
             address.bytes.begin() + static_cast<std::ptrdiff_t>(kAddressLength + k * kAddressBytes);
         std::copy_n(from(at), kAddressBytes, to);
-        to[6] &= static_cast<std::uint8_t>(~(kRepeatedBit | kExtensionBit));
+        to[6] &= static_cast<std::uint8_t>(~kRepeatedBit);
     }
-    address.bytes[kAddressBytes - 1] &= static_cast<std::uint8_t>(~kExtensionBit);
-    address.bytes[kAddressLength - 1] &= static_cast<std::uint8_t>(~kExtensionBit);
-    address.bytes[address.length - 1] |= kExtensionBit;
     return address;
 }
 

@@ -17,9 +17,9 @@ inline constexpr std::size_t kAddressLength = 2 * kAddressBytes;  // destination
 inline constexpr std::size_t kMaxDigipeaters = 8;
 inline constexpr std::size_t kMaxAddressLength = kAddressLength + kMaxDigipeaters * kAddressBytes;
 
-// Stored without C bits (the marking sets them per frame); the extension bit
-// is set on the last address. All zero before the first connection: its
-// callsigns equal no real station.
+// The C and extension bits as stored do not count: the marking of each frame
+// sets them. All zero before the first connection: its callsigns equal no
+// real station.
 struct AddressField {
     std::array<std::uint8_t, kMaxAddressLength> bytes{};
     std::size_t length = kAddressLength;
