@@ -3,11 +3,12 @@
 // until the remote station acknowledges them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
+#include "link/address_field.h"
 #include "link/received_text.h"
 #include "link/sequence_number.h"
 #include "platform/bytes.h"
@@ -25,8 +26,11 @@ struct ConnectionState {
     bool AwaitingUA = false;
     bool DisconnectPending = false;
     std::string RemoteCallsign;
+    // The digipeaters our call to RemoteCallsign goes through, in order.
+    std::vector<std::string> DigipeaterPath;
     std::string MyCallsign;
-    std::array<std::uint8_t, 14> SessionAddress{};
+    // The address of the current or last connection, path included.
+    AddressField SessionAddress;
     SequenceNumber SendSeq;  // V(S)
     SequenceNumber RecvSeq;  // V(R)
     SequenceNumber AckSeq;   // V(A)

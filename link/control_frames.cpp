@@ -1,8 +1,6 @@
 // Connection management's answers to the U-frames a remote sends: SABM accepted
 // or refused, SABME refused with DM so that an AX.25 2.2 peer falls back to SABM
 // at once, DISC, UA and DM.
-#include <algorithm>
-
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
 #include "link/connection.h"
@@ -38,8 +36,7 @@ void EndWithMessage(Station& s, const std::string& message) {
 
 void AcceptSABM(Station& s, const Bytes& frame, Called called) {
     auto& c = s.conn;
-    std::copy_n(frame.begin() + 7, 7, c.SessionAddress.begin());
-    std::copy_n(frame.begin(), 7, c.SessionAddress.begin() + 7);
+    c.SessionAddress = AnswerAddress(frame);
     c.RemoteCallsign = DecodeCallsign(frame, 7);
     c.SessionActive = true;
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;

@@ -9,6 +9,7 @@
 #include "mailbox/local_viewer.h"
 #include "platform/text.h"
 #include "station/station.h"
+#include "terminal/connect_command.h"
 
 namespace {
 std::string WithoutLineBreaks(std::string_view text) {
@@ -47,16 +48,22 @@ bool Busy(const ConnectionState& c) {
 }
 
 // A callsign that cannot go on the air is refused before anything is sent.
-void ConnectCommand(Station& s, std::string_view callsign) {
+void ConnectCommand(Station& s, std::string_view text) {
     Output& out = s.out();
-    CallsignCheck check = CheckCallsign(callsign);
+    ConnectRequest request = ParseConnectCommand(text);
+    CallsignCheck check = CheckCallsign(request.callsign);
     if (check.fault != CallsignFault::None) {
-        out.AppendConverseText("\r\n*** " + CallsignRefusal(callsign, check.fault) + "\r\n");
+        out.AppendConverseText("\r\n*** " + CallsignRefusal(request.callsign, check.fault) +
+                               "\r\n");
     } else if (s.conn.ConnectPending) {
         out.AppendConverseText("*** Connection attempt already in progress\r\n");
+    } else if (!request.refusal.empty()) {
+        out.AppendConverseText(request.refusal + "\r\n");
     } else if (!s.window.ActiveTransport.empty()) {
-        s.conn.RemoteCallsign = std::move(check.canonical);
-        out.AppendConverseText("\r\n*** Connecting to " + s.conn.RemoteCallsign + "...\r\n");
+        request.callsign = std::move(check.canonical);
+        s.conn.RemoteCallsign = request.callsign;
+        s.conn.DigipeaterPath = request.digipeaters;
+        out.AppendConverseText("\r\n*** Connecting to " + ConnectTarget(request) + "...\r\n");
         ConnectToRemote(s);
     } else {
         out.AppendConverseText("*** Open TCP or Serial first\r\n");

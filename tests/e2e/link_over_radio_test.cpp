@@ -35,13 +35,6 @@ std::string Lines(const std::string& who, std::size_t bytes) {
     return text;
 }
 
-// The converse pane shows each received CR as CR LF.
-std::string AsShown(const std::string& sent) {
-    std::string shown;
-    for (const char c : sent) shown += c == '\r' ? std::string("\r\n") : std::string(1, c);
-    return shown;
-}
-
 enum class Side { Station, Remote };
 
 class LinkOverRadio : public ::testing::Test {
