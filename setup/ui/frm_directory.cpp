@@ -25,6 +25,7 @@
 #include "setup/ui/dir_list.h"
 #include "setup/ui/drive_list.h"
 #include "setup/ui/file_list.h"
+#include "setup/ui/program_folder_box.h"
 #include "setup/user_setting_keys.h"
 #include "station/station.h"
 #include "terminal/font_size.h"
@@ -201,6 +202,7 @@ void frmDirectory::LayOut(const std::array<QGroupBox*, 4>& groups) {
     auto* side = new QVBoxLayout;
     side->addWidget(CreateCallsignBox());
     side->addWidget(CreateColorBox());
+    side->addWidget(ProgramFolderBox(m_s.ProgramFolder()));
     side->addStretch();
     side->addWidget(Command3 = Button("Command3", "Return to Terminal"));
     side->addWidget(Command7 = Button("Command7", "Enter Saved Directories to Drive"));
@@ -362,6 +364,8 @@ void frmDirectory::cmdtextcolor_Click() {
 }
 
 void frmDirectory::Command3_Click() {
+    // The main window may have been closed, and so unloaded, while this one was open.
+    m_terminal.EnsureLoaded();
     const int size = cboTerminalFontSize->currentIndex();
     m_s.display.TerminalFontSize = size < 0 ? 12 : cboTerminalFontSize->currentText().toFloat();
     UserSettings& us = m_s.userSettings();

@@ -2,6 +2,7 @@
 // pane_text.h.
 #include "terminal/ui/converse_pane.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -17,6 +18,13 @@ QTextCharFormat RunFormat(const ConversePane::Style& style) {
     f.setFontPointSize(style.pointSize);
     f.setFontWeight(QFont::Bold);
     return f;
+}
+
+// The keys the editor turns into text; control keys (copying, selecting) never do.
+bool TypesText(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (text.isEmpty() || key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+    return text.at(0).isPrint() || text.at(0) == QLatin1Char('\t');
 }
 }  // namespace
 
@@ -52,7 +60,11 @@ void ConversePane::MoveToEnd() {
     setTextCursor(c);
 }
 
-void ConversePane::SetInsertionStyle(const Style& style) { setCurrentCharFormat(RunFormat(style)); }
+// The editor would give a selection the new style: it waits for the selection to go.
+void ConversePane::SetInsertionStyle(const Style& style) {
+    m_insertion = RunFormat(style);
+    if (!textCursor().hasSelection()) setCurrentCharFormat(m_insertion);
+}
 
 void ConversePane::SetSizeOfAll(qreal pointSize) {
     QTextCharFormat size;
@@ -72,6 +84,14 @@ void ConversePane::MergeIntoAll(const QTextCharFormat& format) {
     all.mergeCharFormat(format);
 }
 
+void ConversePane::keyPressEvent(QKeyEvent* event) {
+    if (TypesText(*event) && textCursor().hasSelection()) {
+        textCursor().removeSelectedText();
+        setCurrentCharFormat(m_insertion);
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
 void ConversePane::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText()) textCursor().insertText(source->text(), currentCharFormat());
+    if (source->hasText()) textCursor().insertText(source->text(), m_insertion);
 }

@@ -36,7 +36,8 @@ class ConversePane : public QPlainTextEdit {
     void AppendRun(const std::string& text, const Style& style);
     // Insertion point to the end, nothing selected.
     void MoveToEnd();
-    // What the operator types next looks like this.
+    // What the operator types or pastes next looks like this; text already in
+    // the pane, a selection included, keeps its style.
     void SetInsertionStyle(const Style& style);
     // Gives every character this size; colours stay.
     void SetSizeOfAll(qreal pointSize);
@@ -44,9 +45,13 @@ class ConversePane : public QPlainTextEdit {
     void SetColorOfAll(const QColor& color);
 
   protected:
+    // Text typed over a selection replaces it in the insertion style.
+    void keyPressEvent(QKeyEvent* event) override;
     // Pasted text arrives plain, in the insertion style, like typed text.
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
     void MergeIntoAll(const QTextCharFormat& format);
+
+    QTextCharFormat m_insertion;
 };
