@@ -20,6 +20,12 @@ inline constexpr std::string_view kMyCallsign = "MyCallsign";
 
 // The device each COM name stands for on this platform, keyed "COM1", "COM2", ...
 inline constexpr std::string_view kSerialDevices = "SerialDevices";
+
+// Where the sound modem's KISS TCP port is, and whether a dropped connection is tried again.
+inline constexpr std::string_view kModem = "Modem";
+inline constexpr std::string_view kModemHost = "Host";
+inline constexpr std::string_view kModemPort = "Port";
+inline constexpr std::string_view kModemReconnect = "Reconnect";
 }  // namespace user_keys
 
 namespace user_defaults {

@@ -25,6 +25,7 @@
 #include "setup/ui/dir_list.h"
 #include "setup/ui/drive_list.h"
 #include "setup/ui/file_list.h"
+#include "setup/ui/modem_settings_box.h"
 #include "setup/ui/program_folder_box.h"
 #include "setup/user_setting_keys.h"
 #include "station/station.h"
@@ -202,6 +203,7 @@ void frmDirectory::LayOut(const std::array<QGroupBox*, 4>& groups) {
     auto* side = new QVBoxLayout;
     side->addWidget(CreateCallsignBox());
     side->addWidget(CreateColorBox());
+    side->addWidget(new ModemSettingsBox(m_s.userSettings()));
     side->addWidget(ProgramFolderBox(m_s.ProgramFolder()));
     side->addStretch();
     side->addWidget(Command3 = Button("Command3", "Return to Terminal"));
