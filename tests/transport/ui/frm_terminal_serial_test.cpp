@@ -20,6 +20,7 @@
 
 #include "link/connection.h"
 #include "link/service_tick.h"
+#include "setup/modem_settings.h"
 #include "setup/ui/frm_kzb_serial_config.h"
 #include "setup/ui/frm_terminal_start.h"
 #include "support/hex.h"
@@ -281,7 +282,7 @@ class CarrierTest : public SerialWindowTest, public testing::WithParamInterface<
     CarrierTest() {
         WriteInProgramFolder("stationc.txt", "N0CALL-7\r\n");
         modem.listen(QHostAddress::LocalHost);
-        qs->carrier.tcpPort = modem.serverPort();
+        SaveModemSettings(settings, {.port = modem.serverPort()});
     }
     QPushButton* Button(Carrier c) const {
         return c == Carrier::Tcp ? frm->CmdConnectTCP : frm->cmdConnectSerial;
@@ -302,11 +303,11 @@ class CarrierTest : public SerialWindowTest, public testing::WithParamInterface<
     std::string ReceivedUpTo(Carrier c, const std::string& marker) {
         if (c == Carrier::Serial) return tnc.WaitFor(marker, 5s) ? tnc.Received() : "";
         std::string got;
-        QTest::qWaitFor([&] {
+        const bool arrived = QTest::qWaitFor([&] {
             got += peer->readAll().toStdString();
             return got.find(marker) != std::string::npos;
         });
-        return got;
+        return arrived ? got : "";
     }
 
     QTcpServer modem;
