@@ -124,18 +124,21 @@ void DisconnectTerminal(Station& s) {
             return s.out().AppendConverseText("*** Disconnect already in progress\r\n");
         return SendDISC(s);
     }
-    if (c.ConnectPending) {
-        c.ConnectPending = c.AwaitingUA = false;
-        c.SabmRetryCount = 0;
-        c.RemoteCallsign.clear();
-        s.out().ShowStatus("Ready");
-        s.out().AppendConverseText("*** Connect attempt cancelled\r\n");
-        AppendPrompt(s);
-        return;
-    }
+    if (c.ConnectPending) return CancelConnectAttempt(s);
     ResetSession(s);
     s.out().ShowStatus("Ready");
     s.out().AppendConverseText("*** Not connected\r\n");
+}
+
+void CancelConnectAttempt(Station& s) {
+    auto& c = s.conn;
+    if (!c.ConnectPending) return;
+    c.ConnectPending = c.AwaitingUA = false;
+    c.SabmRetryCount = 0;
+    c.RemoteCallsign.clear();
+    s.out().ShowStatus("Ready");
+    s.out().AppendConverseText("*** Connect attempt cancelled\r\n");
+    AppendPrompt(s);
 }
 
 void ResetSession(Station& s) {

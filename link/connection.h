@@ -25,6 +25,9 @@ void SendUA(Station& s, const Bytes& frame);
 void SendDM(Station& s, const Bytes& frame);
 void SendDISC(Station& s);
 void DisconnectTerminal(Station& s);
+// Ends a connect attempt still waiting for its answer, with the operator told;
+// does nothing when none is pending.
+void CancelConnectAttempt(Station& s);
 void ResetSession(Station& s);
 void CheckSabmTimeout(Station& s);
 void CheckDiscTimeout(Station& s);

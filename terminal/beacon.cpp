@@ -1,6 +1,7 @@
 // The beacon: its switch, its text and its UI frame to CQ. The frame has two
-// addresses and no digipeater path; it goes out whatever else is happening and
-// is lost without a word when no carrier is up.
+// addresses and no digipeater path; it goes out whatever else is happening,
+// except to a TNC in its command mode, and is lost without a word when no
+// carrier is up.
 #include "terminal/beacon.h"
 
 #include <cctype>
@@ -9,6 +10,7 @@
 #include "link/callsign_text.h"
 #include "link/kiss_framing.h"
 #include "station/station.h"
+#include "transport/serial_link.h"
 
 namespace {
 
@@ -75,8 +77,10 @@ std::string BeaconText(const std::string& myCallsign) {
 
 void SendBeacon(Station& s) { SendBeaconFrame(s, BeaconText(s.conn.MyCallsign)); }
 
+// A KISS frame written to a TNC's command interpreter never goes on the air,
+// and the TNC answers it with errors.
 void SendBeaconFrame(Station& s, const std::string& text) {
-    if (s.conn.MyCallsign.empty()) return;
+    if (s.conn.MyCallsign.empty() || SerialPlainTextMode(s)) return;
     Bytes frame(16);
     EncodeCallsign("CQ", frame, 0);
     EncodeCallsign(s.conn.MyCallsign, frame, 7);

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "station/station.h"
 #include "terminal/connect_command.h"
+#include "transport/serial_link.h"
 
 namespace {
 std::string WithoutLineBreaks(std::string_view text) {
@@ -23,10 +24,6 @@ std::string WithoutLineBreaks(std::string_view text) {
 std::string WithoutPrefix(const std::string& text, std::string_view prefix) {
     if (!EqualsIgnoreCase(std::string_view(text).substr(0, prefix.size()), prefix)) return text;
     return std::string(TrimBlanks(std::string_view(text).substr(prefix.size())));
-}
-
-bool SerialPlainTextMode(const Station& s) {
-    return ToUpperAscii(s.window.SerialMode) == "NORMAL" && s.window.ActiveTransport == "SERIAL";
 }
 
 // The TNC's own command interpreter reads the line; its answer comes back on the port.

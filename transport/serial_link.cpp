@@ -176,7 +176,14 @@ bool SwitchSerialOff(Station& s) {
     s.window.ActiveTransport.clear();
     s.out().ShowStatus("Ready");
     s.out().AppendConverseText("*** Serial port closed\r\n");
+    // The attempt's SABM retries would otherwise go out on the next carrier.
+    CancelConnectAttempt(s);
     return true;
+}
+
+bool SerialPlainTextMode(const Station& s) {
+    return ToUpperAscii(s.window.SerialMode) == kSerialModeNormal &&
+           s.window.ActiveTransport == "SERIAL";
 }
 
 void MSComm1_OnComm(Station& s) {

@@ -28,5 +28,9 @@ bool IsRealComPort(Station& s, int portNumber);
 // and leaves the port open, or closes the port. True when the port was closed.
 bool SwitchSerialOff(Station& s);
 
+// The serial carrier is selected in the NORMAL mode: what is written there goes
+// to the TNC's own command interpreter, not on the air.
+bool SerialPlainTextMode(const Station& s);
+
 // The data-received event of the port.
 void MSComm1_OnComm(Station& s);

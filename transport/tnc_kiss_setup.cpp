@@ -29,14 +29,20 @@ std::string DoneMessage(std::size_t tnc, std::string_view name) {
     return "*** " + std::string(name) + " switched to KISS mode";
 }
 
-// Writes each command with its CR and pause; the first failure stops it.
-SerialError SendSequence(Station& s, TncSetupWindow& window, const TncCommands& tnc) {
+struct SequenceEnd {
+    SerialError error;
+    bool windowGone = false;
+};
+
+// Writes each command with its CR and pause; the first failure, or the window
+// going away during a pause, stops it.
+SequenceEnd SendSequence(Station& s, TncSetupWindow& window, const TncCommands& tnc) {
     const std::vector<std::string> commands = {"MYCALL " + s.conn.MyCallsign,
                                                std::string(tnc.second), std::string(tnc.third)};
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (SerialError error = s.serial().Write(ToBytes(commands[i] + "\r"))) return error;
-        window.WaitMilliseconds(kPauses[i]);
-        if (SerialError error = s.serial().ClearReceiveBuffer()) return error;
+        if (SerialError error = s.serial().Write(ToBytes(commands[i] + "\r"))) return {error};
+        if (!window.WaitMilliseconds(kPauses[i])) return {SerialError{}, true};
+        if (SerialError error = s.serial().ClearReceiveBuffer()) return {error};
     }
     return {};
 }
@@ -71,7 +77,14 @@ void SetTncToKiss(Station& s, TncSetupWindow& window, std::string_view tncText,
         RestoreReceiving(s, window);
         return;
     }
-    if (!error) error = SendSequence(s, window, kCommands[tnc]);
+    if (!error) {
+        const SequenceEnd end = SendSequence(s, window, kCommands[tnc]);
+        if (end.windowGone) {
+            s.serial().SetReceiveThreshold(1);
+            return;
+        }
+        error = end.error;
+    }
     if (error) {
         RestoreReceiving(s, window);
         s.dialogs().ShowMessage("Unable to set TNC into KISS mode.\r\n\r\nError " +

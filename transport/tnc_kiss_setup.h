@@ -20,7 +20,9 @@ class TncSetupWindow {
     virtual ~TncSetupWindow() = default;
     virtual void StopServiceTick() = 0;
     virtual void StartServiceTick() = 0;
-    virtual void WaitMilliseconds(std::int32_t milliseconds) = 0;
+    // False when the window was unloaded or the program is ending meanwhile:
+    // the set-up then ends at once and leaves the window alone.
+    virtual bool WaitMilliseconds(std::int32_t milliseconds) = 0;
 };
 
 // Cmdsetkiss pressed; tncText is CboTNC's text, empty when nothing is selected.

@@ -34,7 +34,7 @@ fs::path StationFolder(const fs::path& userDataFolder) {
 fs::path ChooseProgramFolder(const ProgramFolderPlaces& places) {
     const fs::path& own = places.executableFolder;
     const bool installed = SameFolder(own, places.installedFolder);
-    if (!installed && Writable(own) && Writable(own.parent_path())) return own;
+    if (!installed && Writable(own)) return own;
     return StationFolder(places.userDataFolder);
 }
 

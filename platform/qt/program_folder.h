@@ -14,8 +14,9 @@ struct ProgramFolderPlaces {
 };
 
 // The executable's folder, unless it is the installed folder or the program
-// cannot write it or the folder above it (where files "beside" it go); then
-// <userDataFolder>/QD4KZB Terminal/station, created when missing.
+// cannot write it; then <userDataFolder>/QD4KZB Terminal/station, created when
+// missing. A folder above that cannot be written keeps only the files kept
+// beside the program folder from being written.
 std::filesystem::path ChooseProgramFolder(const ProgramFolderPlaces& places);
 
 // The choice for the running program.

@@ -105,7 +105,7 @@ void frmKZBserialconfig::ConnectHandlers() {
     for (QComboBox* box : {CboPort, Cbobaud, cboSerialMode})
         connect(box, &QComboBox::currentIndexChanged, this, &frmKZBserialconfig::SelectionCheck);
     connect(CboPort, &QComboBox::currentIndexChanged, this, &frmKZBserialconfig::ShowDevice);
-    connect(TxtDevice, &QLineEdit::editingFinished, this, &frmKZBserialconfig::SaveDevice);
+    connect(TxtDevice, &QLineEdit::textEdited, this, &frmKZBserialconfig::NoteDevice);
     connect(Cmdok, &QPushButton::clicked, this, &frmKZBserialconfig::Cmdok_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &frmKZBserialconfig::CmdCancel_Click);
     connect(cmdreset, &QPushButton::clicked, this, &frmKZBserialconfig::cmdreset_Click);
@@ -151,18 +151,29 @@ void frmKZBserialconfig::SelectionCheck() {
 void frmKZBserialconfig::ShowDevice() {
     const int port = CboPort->currentIndex() + 1;
     TxtDevice->setEnabled(port > 0);
-    TxtDevice->setText(port > 0 ? FromCp1252(ComPortDevice(m_s.userSettings(), port)) : QString());
+    if (port <= 0) return TxtDevice->clear();
+    const auto edited = m_editedDevices.find(port);
+    TxtDevice->setText(edited != m_editedDevices.end()
+                           ? edited->second
+                           : FromCp1252(ComPortDevice(m_s.userSettings(), port)));
 }
 
-void frmKZBserialconfig::SaveDevice() {
+void frmKZBserialconfig::NoteDevice(const QString& text) {
     const int port = CboPort->currentIndex() + 1;
-    const std::string device = ToCp1252(TxtDevice->text().trimmed());
-    if (port > 0 && !device.empty() && device != ComPortDevice(m_s.userSettings(), port))
-        SaveComPortDevice(m_s.userSettings(), port, device);
+    if (port > 0) m_editedDevices[port] = text;
+}
+
+void frmKZBserialconfig::SaveDevices() {
+    for (const auto& [port, text] : m_editedDevices) {
+        const std::string device = ToCp1252(text.trimmed());
+        if (!device.empty() && device != ComPortDevice(m_s.userSettings(), port))
+            SaveComPortDevice(m_s.userSettings(), port, device);
+    }
+    m_editedDevices.clear();
 }
 
 void frmKZBserialconfig::Cmdok_Click() {
-    SaveDevice();
+    SaveDevices();
     SelectedPort = ToCp1252(CboPort->currentText().trimmed());
     SelectedBaud = ToCp1252(Cbobaud->currentText().trimmed());
     const SerialConfigChoice choice{TextOf(CboPort), TextOf(Cbobaud), TextOf(cboHandshake),

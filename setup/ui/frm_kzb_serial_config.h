@@ -4,7 +4,9 @@
 // port box; the window is loaded afresh at each opening.
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <map>
 #include <string>
 
 class QComboBox;
@@ -41,10 +43,13 @@ class frmKZBserialconfig : public QWidget {
     void Form_Load();
     void SelectionCheck();
     void ShowDevice();
-    void SaveDevice();
+    void NoteDevice(const QString& text);
+    void SaveDevices();
     void Cmdok_Click();
     void CmdCancel_Click();
     void cmdreset_Click();
 
     Station& m_s;
+    // Devices typed for COM numbers, stored only by "Start".
+    std::map<int, QString> m_editedDevices;
 };

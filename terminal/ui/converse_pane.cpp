@@ -2,6 +2,7 @@
 // pane_text.h.
 #include "terminal/ui/converse_pane.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -26,6 +27,13 @@ QTextCharFormat RunFormat(const ConversePane::Style& style) {
 QTextCharFormat Unmarked(QTextCharFormat format) {
     format.clearProperty(kReceivedRun);
     return format;
+}
+
+// The keys the editor turns into text; control keys (copying, selecting) never do.
+bool TypesText(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (text.isEmpty() || key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+    return text.at(0).isPrint() || text.at(0) == QLatin1Char('\t');
 }
 }  // namespace
 
@@ -86,7 +94,11 @@ void ConversePane::MoveToEnd() {
     setTextCursor(c);
 }
 
-void ConversePane::SetInsertionStyle(const Style& style) { setCurrentCharFormat(RunFormat(style)); }
+// The editor would give a selection the new style: it waits for the selection to go.
+void ConversePane::SetInsertionStyle(const Style& style) {
+    m_insertion = RunFormat(style);
+    if (!textCursor().hasSelection()) setCurrentCharFormat(m_insertion);
+}
 
 void ConversePane::SetSizeOfAll(qreal pointSize) {
     QTextCharFormat size;
@@ -106,11 +118,19 @@ void ConversePane::MergeIntoAll(const QTextCharFormat& format) {
     all.mergeCharFormat(format);
 }
 
+void ConversePane::keyPressEvent(QKeyEvent* event) {
+    if (TypesText(*event) && textCursor().hasSelection()) {
+        textCursor().removeSelectedText();
+        setCurrentCharFormat(m_insertion);
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
 void ConversePane::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText()) return;
     QString text = source->text();
     text.replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator));
     text.replace(QLatin1Char('\r'), QChar::LineSeparator)
         .replace(QLatin1Char('\n'), QChar::LineSeparator);
-    textCursor().insertText(text, Unmarked(currentCharFormat()));
+    textCursor().insertText(text, Unmarked(m_insertion));
 }

@@ -47,7 +47,8 @@ class ConversePane : public QPlainTextEdit {
     void TypeAtEnd(const QString& text, const Style& style);
     // Insertion point to the end, nothing selected.
     void MoveToEnd();
-    // What the operator types next looks like this.
+    // What the operator types or pastes next looks like this; text already in
+    // the pane, a selection included, keeps its style.
     void SetInsertionStyle(const Style& style);
     // Gives every character this size; colours stay.
     void SetSizeOfAll(qreal pointSize);
@@ -55,6 +56,8 @@ class ConversePane : public QPlainTextEdit {
     void SetColorOfAll(const QColor& color);
 
   protected:
+    // Text typed over a selection replaces it in the insertion style.
+    void keyPressEvent(QKeyEvent* event) override;
     // Pasted text arrives plain, in the insertion style, like typed text. Its
     // line breaks stay inside the line it is pasted into, so that Enter can
     // tell the pasted lines from the lines the pane held before.
@@ -62,4 +65,6 @@ class ConversePane : public QPlainTextEdit {
 
   private:
     void MergeIntoAll(const QTextCharFormat& format);
+
+    QTextCharFormat m_insertion;
 };

@@ -45,6 +45,7 @@ FrmTerminal::FrmTerminal(QtStation& qs, QWidget* parent)
     ConnectHandlers();
     m_serial = new SerialTncControls(*this, m_s);
     m_qs.output.Attach(m_s, *TxtConverse, *TxtMonitor, *TxtStatus, *Text2);
+    m_design.Capture(*this);
 }
 
 void FrmTerminal::CreateControls() {

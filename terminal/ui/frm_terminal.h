@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "terminal/ui/design_state.h"
+
 class ConversePane;
 class MonitorPane;
 class QComboBox;
@@ -137,5 +139,6 @@ class FrmTerminal : public QWidget {
     bool m_loaded = false;
     QWidget* m_startWindow = nullptr;
     SerialTncControls* m_serial = nullptr;
+    DesignState m_design;
     int m_tcpRetryAttempt = 0;  // from 1 while reconnecting to the modem
 };

@@ -22,6 +22,7 @@
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
+#include "transport/ui/serial_tnc_controls.h"
 
 namespace {
 constexpr int kServiceTickMs = 100;
@@ -36,6 +37,9 @@ std::optional<QString> ReadFile(const Station& s, SettingsFile file, ReadForm fo
 }  // namespace
 
 void FrmTerminal::Form_Load() {
+    // A window closed and entered again shows nothing of its last session.
+    m_design.Restore();
+    m_s.beacon.BeaconEnabled = false;
     QFont bold = TxtConverse->font();
     bold.setBold(true);
     TxtConverse->setFont(bold);
@@ -110,6 +114,7 @@ void FrmTerminal::SetConverseBackground(std::uint32_t bgr) {
 }
 
 void FrmTerminal::Form_Unload() {
+    m_serial->EndTncSetup();
     Timer1->stop();
     TimerClock->stop();
     m_s.userSettings().Save(user_keys::kSettings, user_keys::kMyCallsign,

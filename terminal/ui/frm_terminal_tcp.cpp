@@ -40,6 +40,7 @@ void FrmTerminal::CmdConnectTCP_Click() {
         ShowTcpButtons(false);
         m_s.out().AppendConverseText("*** TCP disconnected\r\n");
         m_s.out().ShowStatus("Ready");
+        CancelConnectAttempt(m_s);
         return;
     }
     ResetBeaconTimer(m_s);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "station/station.h"
 #include "support/fake_serial_port.h"
 #include "support/fakes.h"
@@ -16,11 +18,13 @@ class TraceWindow : public TncSetupWindow {
     explicit TraceWindow(std::vector<std::string>& trace) : m_trace(trace) {}
     void StopServiceTick() override { m_trace.push_back("stop tick"); }
     void StartServiceTick() override { m_trace.push_back("start tick"); }
-    void WaitMilliseconds(std::int32_t ms) override {
+    bool WaitMilliseconds(std::int32_t ms) override {
         m_trace.push_back("wait " + std::to_string(ms));
         if (duringWait) duringWait();
+        return !gone;
     }
     std::function<void()> duringWait;
+    bool gone = false;  // the window unloaded during the pauses
 
   private:
     std::vector<std::string>& m_trace;
@@ -127,6 +131,21 @@ TEST_F(TncSetupTest, PortClosedDuringAPauseTakesTheFailurePath) {
     EXPECT_EQ(trace.back(), "start tick");
     EXPECT_TRUE(output.calls.empty());
     EXPECT_EQ(s.kiss.KissRxCount, 3);
+}
+
+TEST_F(TncSetupTest, WindowGoneDuringAPauseEndsTheSetupQuietly) {
+    window.duringWait = [&] {
+        port.Close();
+        window.gone = true;
+    };
+    SetTncToKiss(s, window, "Kenwood TM-D700", "N0CALL");
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_TRUE(output.calls.empty());
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "start tick"), 0);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& t) { return t.starts_with("write"); }),
+              1);
+    EXPECT_EQ(port.threshold, 1);
 }
 
 }  // namespace

@@ -41,11 +41,21 @@ void SerialTncControls::ShowSerialButtons(bool on) {
     m_frm.CmdConnectTCP->setVisible(!on);
 }
 
+// The button stays disabled while the sequence runs, so that a press during
+// its pauses cannot start a second one interleaved with it.
 void SerialTncControls::Cmdsetkiss_Click() {
     const QComboBox* tnc = m_frm.CboTNC;
     const std::string tncText =
         tnc->currentIndex() < 0 ? std::string() : ToCp1252(tnc->currentText());
+    m_setupEnded = false;
+    m_frm.Cmdsetkiss->setEnabled(false);
     SetTncToKiss(m_s, *this, tncText, ToCp1252(m_frm.TxtCallsign->text()));
+    m_frm.Cmdsetkiss->setEnabled(true);
+}
+
+void SerialTncControls::EndTncSetup() {
+    m_setupEnded = true;
+    if (m_pause) m_pause->quit();
 }
 
 void SerialTncControls::Cmdserialport_Click() {
@@ -58,13 +68,23 @@ void SerialTncControls::StopServiceTick() { m_frm.Timer1->stop(); }
 
 void SerialTncControls::StartServiceTick() { m_frm.Timer1->start(); }
 
-void SerialTncControls::WaitMilliseconds(std::int32_t milliseconds) {
+// A pause that ends other than by its timer means the program is ending: the
+// application's exit ends every loop and would end each further one at once.
+bool SerialTncControls::WaitMilliseconds(std::int32_t milliseconds) {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < milliseconds) {
+    while (!m_setupEnded && waited.elapsed() < milliseconds) {
         QEventLoop pause;
+        bool due = false;
         QTimer::singleShot(static_cast<int>(milliseconds - waited.elapsed()), Qt::PreciseTimer,
-                           &pause, &QEventLoop::quit);
+                           &pause, [&] {
+                               due = true;
+                               pause.quit();
+                           });
+        m_pause = &pause;
         pause.exec();
+        m_pause = nullptr;
+        if (!due) m_setupEnded = true;
     }
+    return !m_setupEnded;
 }

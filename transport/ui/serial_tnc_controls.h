@@ -10,6 +10,7 @@
 #include "transport/tnc_kiss_setup.h"
 
 class FrmTerminal;
+class QEventLoop;
 class Station;
 
 class SerialTncControls final : public QObject, public TncSetupWindow {
@@ -21,14 +22,19 @@ class SerialTncControls final : public QObject, public TncSetupWindow {
     void Cmdsetkiss_Click();
     void Cmdserialport_Click();
 
+    // The window is unloading: a set-up in a pause ends there.
+    void EndTncSetup();
+
     void StopServiceTick() override;
     void StartServiceTick() override;
     // Lets the window handle events meanwhile; timed on a monotonic clock.
-    void WaitMilliseconds(std::int32_t milliseconds) override;
+    bool WaitMilliseconds(std::int32_t milliseconds) override;
 
   private:
     void ShowSerialButtons(bool on);
 
     FrmTerminal& m_frm;
     Station& m_s;
+    bool m_setupEnded = false;
+    QEventLoop* m_pause = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "platform/qt/program_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "setup/settings_store.h"
 #include "support/temp_folder.h"
@@ -41,6 +43,50 @@ TEST_F(ProgramFolderTest, InstalledOrUnwritableProgramUsesThePerUserStationFolde
         EXPECT_EQ(ChooseProgramFolder({row.executableFolder, row.installedFolder, userData}),
                   station);
         EXPECT_TRUE(fs::is_directory(station));
+    }
+}
+
+// Root writes anywhere, so folder modes are tried as an unprivileged user there.
+template <typename Check>
+bool AsUnprivilegedUser(Check check) {
+    if (geteuid() != 0) return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 && check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ProgramFolderTest, OnlyTheProgramsOwnFolderDecides) {
+    constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    for (const fs::path& open :
+         {dir.path(), userData.parent_path().parent_path(), userData.parent_path(), userData})
+        fs::create_directories(open), fs::permissions(open, fs::perms::all);
+    const struct {
+        const char* name;
+        fs::perms above;
+        fs::perms own;
+        bool ownChosen;
+    } rows[] = {
+        {"both writable", fs::perms::all, fs::perms::all, true},
+        {"folder above read-only", kReadOnly, fs::perms::all, true},
+        {"own folder read-only", fs::perms::all, kReadOnly, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::permissions(own, row.own);
+        fs::permissions(own.parent_path(), row.above);
+        const fs::path expected = row.ownChosen ? own : station;
+        EXPECT_TRUE(AsUnprivilegedUser([&] {
+            return ChooseProgramFolder({own, "/usr/bin", userData}) == expected;
+        }));
+        fs::permissions(own.parent_path(), fs::perms::all);
+        fs::permissions(own, fs::perms::all);
     }
 }
 

@@ -175,6 +175,27 @@ TEST_F(FrmDirectoryTest, ReturnToTerminalWithoutStationFileSaysWhereItLooked) {
     EXPECT_EQ(settings.Get("PersonalMailbox", "Enabled", ""), "Yes");
 }
 
+TEST_F(FrmDirectoryTest, ReturnToTerminalLoadsAMainWindowClosedMeanwhile) {
+    Open();
+    frm->show();  // entered again from the start window, then closed
+    frm->close();
+    ASSERT_FALSE(frm->IsLoaded());
+    dir->Command3->click();
+    EXPECT_TRUE(frm->IsLoaded());
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_TRUE(frm->Timer1->isActive());
+    EXPECT_TRUE(frm->TimerClock->isActive());
+}
+
+TEST_F(FrmDirectoryTest, StatesTheProgramFolderInUse) {
+    Open();
+    const auto* shown = dir->findChild<QLineEdit*>(QStringLiteral("TxtProgramFolder"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text().toStdString(), ProgramFolder().string());
+    EXPECT_TRUE(shown->isReadOnly());
+    EXPECT_EQ(shown->accessibleName(), QStringLiteral("Settings folder"));
+}
+
 TEST_F(FrmDirectoryTest, SaveDirectoryReopensTheWindowAfresh) {
     Open();
     dir->Command4->click();

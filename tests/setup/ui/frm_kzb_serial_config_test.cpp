@@ -129,18 +129,37 @@ TEST_F(SerialConfigWindowTest, ResetWritesEmptyLinesAndNoPortOpen) {
     EXPECT_FALSE(w->Cmdok->isEnabled());
 }
 
-TEST_F(SerialConfigWindowTest, DeviceBoxShowsAndChangesWhatTheComNameStandsFor) {
+// Types a new device for the chosen COM name, as the operator does, leaving the box.
+void TypeDevice(frmKZBserialconfig& w, const QString& device) {
+    w.TxtDevice->selectAll();
+    QTest::keyClicks(w.TxtDevice, device);
+    QTest::keyClick(w.TxtDevice, Qt::Key_Return);
+}
+
+TEST_F(SerialConfigWindowTest, DeviceBoxShowsWhatTheComNameStandsForAndStartStoresAnEdit) {
+    dir.Write("BaudNumber.txt", "9600\r\n");
     const auto w = Open();
     EXPECT_FALSE(w->TxtDevice->isEnabled());
     w->CboPort->setCurrentText("COM3");
     EXPECT_EQ(w->TxtDevice->text(), "/dev/ttyS2");
-    w->TxtDevice->setText("/dev/ttyUSB0");
-    emit w->TxtDevice->editingFinished();
-    EXPECT_EQ(settings.Get("SerialDevices", "COM3", ""), "/dev/ttyUSB0");
+    TypeDevice(*w, "/dev/ttyUSB0");
     w->CboPort->setCurrentText("COM4");
     EXPECT_EQ(w->TxtDevice->text(), "/dev/ttyS3");
     w->CboPort->setCurrentText("COM3");
     EXPECT_EQ(w->TxtDevice->text(), "/dev/ttyUSB0");
+    EXPECT_EQ(settings.Get("SerialDevices", "COM3", "none"), "none");
+    QTest::mouseClick(w->Cmdok, Qt::LeftButton);
+    EXPECT_EQ(settings.Get("SerialDevices", "COM3", ""), "/dev/ttyUSB0");
+    EXPECT_EQ(Open()->TxtDevice->text(), "/dev/ttyUSB0");
+}
+
+TEST_F(SerialConfigWindowTest, CancelDiscardsAnEditedDevice) {
+    dir.Write("PortNumber.txt", "COM3\r\n");
+    const auto w = Open();
+    TypeDevice(*w, "/dev/ttyUSB0");
+    QTest::mouseClick(w->CmdCancel, Qt::LeftButton);
+    EXPECT_EQ(settings.Get("SerialDevices", "COM3", "none"), "none");
+    EXPECT_EQ(Open()->TxtDevice->text(), "/dev/ttyS2");
 }
 
 TEST_F(SerialConfigWindowTest, EveryBoxHasItsLabel) {

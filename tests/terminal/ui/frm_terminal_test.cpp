@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/row_name.h"
 #include "support/ui/pane_runs.h"
 #include "support/ui/terminal_fixture.h"
 #include "terminal/ui/converse_pane.h"
@@ -192,6 +193,68 @@ TEST_F(FrmTerminalTest, TypedTextIsGreenInASessionAndBlackOutside) {
     EXPECT_EQ(runs[1].color, QColor(0, 128, 0));
     EXPECT_EQ(runs[2].color, QColor(0, 0, 0));
     EXPECT_TRUE(runs[1].bold);
+}
+
+// A session's text in the pane: system text black, received text blue; keys
+// pressed now would type green.
+class SessionTextTest : public TerminalFixture {
+  protected:
+    void SetUp() override {
+        Load();
+        s->out().AppendConverseText("*** Connected to Q1AB\r\n");
+        s->out().AppendReceivedText("hello there\r\nhow copy?");
+        s->conn.SessionActive = true;
+    }
+    void Press(const std::vector<QKeyCombination>& keys) {
+        for (const QKeyCombination key : keys)
+            QTest::keyClick(frm->TxtConverse, key.key(), key.keyboardModifiers());
+    }
+    static std::vector<std::pair<std::string, QColor>> Colours(const std::vector<PaneRun>& runs) {
+        std::vector<std::pair<std::string, QColor>> colours;
+        for (const PaneRun& run : runs) colours.emplace_back(run.text, run.color);
+        return colours;
+    }
+};
+
+struct SelectionKeysRow {
+    const char* name;
+    std::vector<QKeyCombination> keys;
+};
+
+constexpr QKeyCombination kShiftLeft(Qt::ShiftModifier, Qt::Key_Left);
+constexpr QKeyCombination kCtrlC(Qt::ControlModifier, Qt::Key_C);
+constexpr QKeyCombination kCtrlA(Qt::ControlModifier, Qt::Key_A);
+
+const SelectionKeysRow kSelectionKeys[] = {
+    {"CtrlC on a selection", {kShiftLeft, kShiftLeft, kShiftLeft, kCtrlC}},
+    {"Shift arrows", {QKeyCombination(Qt::ShiftModifier, Qt::Key_Up), kShiftLeft, kShiftLeft}},
+    {"CtrlA then an arrow", {kCtrlA, QKeyCombination(Qt::Key_Right)}},
+    {"CtrlA then CtrlC", {kCtrlA, kCtrlC}},
+    {"cursor moved about", {QKeyCombination(Qt::Key_Up), QKeyCombination(Qt::Key_Home)}},
+};
+
+class SelectionKeys : public SessionTextTest,
+                      public testing::WithParamInterface<SelectionKeysRow> {};
+
+TEST_P(SelectionKeys, NeverRecolourTextInThePane) {
+    const auto before = Colours(PaneRuns(*frm->TxtConverse->document()));
+    ASSERT_EQ(before.size(), 2u);
+    Press(GetParam().keys);
+    EXPECT_EQ(Colours(PaneRuns(*frm->TxtConverse->document())), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SelectionKeys, testing::ValuesIn(kSelectionKeys),
+                         RowName<testing::TestParamInfo<SelectionKeysRow>>);
+
+TEST_F(SessionTextTest, TextTypedOverASelectionReplacesItInTheTypingColour) {
+    Press({kShiftLeft, kShiftLeft, kShiftLeft, kShiftLeft, kShiftLeft});
+    QTest::keyClicks(frm->TxtConverse, "ok");
+    const auto runs = PaneRuns(*frm->TxtConverse->document());
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[1].text, "hello there\r\nhow ");
+    EXPECT_EQ(runs[1].color, QColor(0, 0, 255));
+    EXPECT_EQ(runs[2].text, "ok");
+    EXPECT_EQ(runs[2].color, QColor(0, 128, 0));
 }
 
 TEST_F(FrmTerminalTest, EnterIsConsumedAndTheLineRead) {

@@ -1,8 +1,11 @@
 // The main window's serial controls on a real port (COM5 mapped to one end of
 // a socat pair, the test playing the TNC on the other): the carrier toggle,
-// typed lines in the plain-text mode, the four TNC set-up sequences with
-// their pauses, the port closed during a pause, and the way through the
-// serial configuration window and back.
+// typed lines and the beacon in the plain-text mode, the four TNC set-up
+// sequences with their pauses, the port closed or the window gone during a
+// pause, and the way through the serial configuration window and back. Beside
+// it a local server plays the sound modem, for what both carriers share: a
+// pending connect attempt ended with its carrier, and a window closed and
+// entered again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,11 +13,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPort>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
+#include "link/connection.h"
+#include "link/service_tick.h"
+#include "setup/modem_settings.h"
 #include "setup/ui/frm_kzb_serial_config.h"
 #include "setup/ui/frm_terminal_start.h"
+#include "support/hex.h"
 #include "support/pty_peer.h"
 #include "support/row_name.h"
 #include "support/socat_pair.h"
@@ -174,12 +183,184 @@ TEST_F(SerialWindowTest, PortClosedDuringAPauseTakesTheFailurePath) {
     EXPECT_EQ(Converse(), opened + "*** Serial port closed\r\n");
 }
 
+TEST_F(SerialWindowTest, SecondPressDuringAPauseIsIgnored) {
+    frm->cmdConnectSerial->click();
+    const std::string opened = Converse();
+    bool enabledMeanwhile = true;
+    QTimer::singleShot(200, frm.get(), [&] {
+        enabledMeanwhile = frm->Cmdsetkiss->isEnabled();
+        frm->Cmdsetkiss->click();
+    });
+    frm->Cmdsetkiss->click();
+    EXPECT_FALSE(enabledMeanwhile);
+    EXPECT_EQ(tnc.Received(), "MYCALL N0CALL-7\rKISS ON\rRESTART\r");
+    EXPECT_EQ(Converse(), opened + "\r\n*** Kenwood TM-D700 switched to KISS mode\r\n\r\ncmd:");
+    EXPECT_TRUE(frm->Cmdsetkiss->isEnabled());
+}
+
+class WindowGoneDuringAPause;
+
+struct GoneRow {
+    const char* name;
+    std::function<void(WindowGoneDuringAPause&)> during;
+    std::vector<std::string> boxes;
+};
+
+class WindowGoneDuringAPause : public SerialWindowTest,
+                               public testing::WithParamInterface<GoneRow> {
+  public:
+    void CloseByTitleBar() { frm->close(); }
+    void Restart() {
+        WriteInProgramFolder("Terminalprogram.DAT", "/bin/true\r\n");
+        dialogs.answers = {true};
+        frm->Cmdrestart->click();
+    }
+};
+
+TEST_P(WindowGoneDuringAPause, EndsTheSetupWithoutTouchingTheWindow) {
+    frm->cmdConnectSerial->click();
+    QTimer::singleShot(200, frm.get(), [this] { GetParam().during(*this); });
+    frm->Cmdsetkiss->click();
+    std::vector<std::string> boxes;
+    for (const auto& box : dialogs.boxes) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, GetParam().boxes);
+    EXPECT_FALSE(frm->IsLoaded());
+    EXPECT_FALSE(frm->Timer1->isActive());
+    EXPECT_EQ(tnc.Received(), "MYCALL N0CALL-7\r");
+}
+
+const GoneRow kGoneRows[] = {
+    {"closed by its title bar button", &WindowGoneDuringAPause::CloseByTitleBar, {}},
+    {"restart",
+     &WindowGoneDuringAPause::Restart,
+     {"This will close and restart the Terminal.\r\n\r\nAny active packet connection will be "
+      "disconnected.\r\n\r\nContinue?"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(SerialWindow, WindowGoneDuringAPause, testing::ValuesIn(kGoneRows),
+                         RowName<testing::TestParamInfo<GoneRow>>);
+
+TEST_F(SerialWindowTest, BeaconGoesOnlyToATncInKissMode) {
+    const struct {
+        const char* mode;
+        bool beacon;
+    } rows[] = {{"NORMAL", false}, {"KISS", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mode);
+        WriteInProgramFolder("SerialMode.txt", std::string(row.mode) + "\r\n");
+        frm->cmdConnectSerial->click();
+        ASSERT_TRUE(qs->carrier.MSComm1.IsOpen());
+        const std::size_t before = tnc.Received().size();
+        frm->cmdBeaconToggle->click();  // due at once
+        ServiceTick(*s);
+        // The port keeps order: whatever the tick wrote arrives before this.
+        const std::string marker = std::string("|") + row.mode;
+        ASSERT_FALSE(s->serial().Write(ToBytes(marker)));
+        ASSERT_TRUE(tnc.WaitFor(marker, 5s));
+        const std::string written = tnc.Received().substr(before);
+        EXPECT_EQ(written.find("Packet Terminal") != std::string::npos, row.beacon) << written;
+        frm->cmdBeaconToggle->click();
+        frm->cmdConnectSerial->click();
+    }
+}
+
 TEST_F(SerialWindowTest, SetupRefusesAClosedPort) {
     frm->Cmdsetkiss->click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Open the serial port first.");
     EXPECT_TRUE(frm->Timer1->isActive());
 }
+
+enum class Carrier { Tcp, Serial };
+
+std::string CarrierName(const testing::TestParamInfo<Carrier>& info) {
+    return info.param == Carrier::Tcp ? "Tcp" : "Serial";
+}
+
+class CarrierTest : public SerialWindowTest, public testing::WithParamInterface<Carrier> {
+  protected:
+    CarrierTest() {
+        WriteInProgramFolder("stationc.txt", "N0CALL-7\r\n");
+        modem.listen(QHostAddress::LocalHost);
+        SaveModemSettings(settings, {.port = modem.serverPort()});
+    }
+    QPushButton* Button(Carrier c) const {
+        return c == Carrier::Tcp ? frm->CmdConnectTCP : frm->cmdConnectSerial;
+    }
+    // Presses the carrier's button and waits until the carrier carries frames.
+    bool SwitchOn(Carrier c) {
+        Button(c)->click();
+        if (c == Carrier::Serial) return qs->carrier.MSComm1.IsOpen();
+        if (!modem.waitForNewConnection(5000)) return false;
+        peer = modem.nextPendingConnection();
+        return QTest::qWaitFor([&] { return s->window.ActiveTransport == "TCP" && IsConnected(); });
+    }
+    bool IsConnected() const {
+        return qs->carrier.wskiss.state() == QAbstractSocket::ConnectedState &&
+               frm->TxtStatus->text() == QStringLiteral("TCP connected");
+    }
+    // Waits for the marker frame on the carrier's far end and returns all it got.
+    std::string ReceivedUpTo(Carrier c, const std::string& marker) {
+        if (c == Carrier::Serial) return tnc.WaitFor(marker, 5s) ? tnc.Received() : "";
+        std::string got;
+        const bool arrived = QTest::qWaitFor([&] {
+            got += peer->readAll().toStdString();
+            return got.find(marker) != std::string::npos;
+        });
+        return arrived ? got : "";
+    }
+
+    QTcpServer modem;
+    QTcpSocket* peer = nullptr;
+};
+
+TEST_P(CarrierTest, ClosingItCancelsAPendingConnectAttempt) {
+    const Carrier carrier = GetParam();
+    const Carrier other = carrier == Carrier::Tcp ? Carrier::Serial : Carrier::Tcp;
+    ASSERT_TRUE(SwitchOn(carrier));
+    Type(QStringLiteral("C Q1XYZ"));
+    ASSERT_TRUE(s->conn.ConnectPending);
+    Button(carrier)->click();
+    EXPECT_FALSE(s->conn.ConnectPending);
+    EXPECT_TRUE(Converse().ends_with("*** Connect attempt cancelled\r\n\r\ncmd:")) << Converse();
+
+    ASSERT_TRUE(SwitchOn(other));
+    clock.Advance(kSabmRetrySeconds + 1);
+    ServiceTick(*s);
+    const std::string marker = std::string("\xC0\x00marker\xC0", 9);
+    s->carrier().KISS_SendBytes(ToBytes(marker));
+    const std::string got = ReceivedUpTo(other, marker);
+    EXPECT_EQ(got.find(marker), got.size() - marker.size());
+    EXPECT_EQ(got.find("\xA2\x62\xB0\xB2\xB4"), std::string::npos) << "a frame to Q1XYZ";
+}
+
+TEST_P(CarrierTest, WindowClosedAndEnteredAgainStartsFromItsDesign) {
+    FrmTerminalStart start(*s, *frm, [] {});
+    start.CmdEnter->click();
+    ASSERT_TRUE(SwitchOn(GetParam()));
+    frm->Command4->setEnabled(false);  // as a started sound modem leaves it
+    frm->TxtBeaconInterval->setText(QStringLiteral("5"));
+    frm->cmdBeaconToggle->click();
+    frm->Text1->setText(QStringLiteral("/home/op/send"));  // as the setup window left it
+    frm->close();
+    start.CmdEnter->click();
+
+    EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("Connect SOUND MODEM TNC"));
+    EXPECT_EQ(frm->cmdConnectSerial->text(), QStringLiteral("Connect Serial TNC"));
+    EXPECT_FALSE(frm->CmdConnectTCP->isHidden());
+    EXPECT_FALSE(frm->cmdConnectSerial->isHidden());
+    EXPECT_TRUE(frm->Command4->isEnabled());
+    EXPECT_EQ(frm->cmdBeaconToggle->text(), QStringLiteral("Beacon On or Off"));
+    EXPECT_FALSE(s->beacon.BeaconEnabled);
+    EXPECT_EQ(frm->TxtBeaconInterval->text(), QStringLiteral("1"));
+    EXPECT_TRUE(frm->Text1->text().isEmpty());
+    EXPECT_EQ(frm->TxtCallsign->text(), QStringLiteral("N0CALL-7"));
+    // The first press opens the carrier again rather than closing it.
+    EXPECT_TRUE(SwitchOn(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCarriers, CarrierTest, testing::Values(Carrier::Tcp, Carrier::Serial),
+                         CarrierName);
 
 frmKZBserialconfig* OpenSerialWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
