@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 
+#include "link/link_parameters.h"
 #include "link/sequence_number.h"
 #include "platform/bytes.h"
 
@@ -26,11 +27,11 @@ struct ConnectionState {
     std::string RemoteCallsign;
     std::string MyCallsign;
     std::array<std::uint8_t, 14> SessionAddress{};
-    SequenceNumber SendSeq;  // V(S)
-    SequenceNumber RecvSeq;  // V(R)
-    SequenceNumber AckSeq;   // V(A)
-    std::int16_t OutstandingCount = 0;
-    std::int16_t MaxOutstanding = 1;
+    SequenceNumber SendSeq;             // V(S)
+    SequenceNumber RecvSeq;             // V(R)
+    SequenceNumber AckSeq;              // V(A)
+    std::int16_t OutstandingCount = 0;  // always Unacknowledged.size()
+    std::int16_t MaxOutstanding = 1;    // k
     std::string TxQueue;
     std::string LastSentText;
     float SabmSentTime = 0;
@@ -40,8 +41,13 @@ struct ConnectionState {
 
     // Sent I-frames awaiting acknowledgement, oldest first, consecutive N(S).
     std::deque<UnacknowledgedIFrame> Unacknowledged;
+    LinkParameters Parameters;  // the operator's, as the connection started
     bool T1Running = false;
     float T1StartTime = 0;
+    float SmoothedRoundTrip = 2.0f;  // SRTT, seconds
+    bool RoundTripSample = false;    // nothing sent again since T1 started: the ack times it
+    bool AckPending = false;         // an I-frame taken awaits our RR
+    float AckPendingSince = 0;
     bool TimerRecovery = false;  // our poll is out, waiting for the answer with F set
     std::int16_t RetryCount = 0;
     bool RejectSent = false;   // one REJ per gap in the received sequence

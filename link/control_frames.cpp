@@ -6,6 +6,7 @@
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
 #include "link/connection.h"
+#include "link/retransmission.h"
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
 
@@ -44,7 +45,7 @@ void AcceptSABM(Station& s, const Bytes& frame, Called called) {
     c.SessionActive = true;
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
-    c.MaxOutstanding = 1;
+    TakeLinkParameters(s);
     s.yapp.YappMode = 0;
     SendUA(s, frame);
     if (called == Called::Mailbox) return OpenMailboxConnection(s);
@@ -113,6 +114,6 @@ void HandleUA(Station& s, const Bytes& frame) {
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
     c.SessionActive = true;
-    c.MaxOutstanding = 1;
+    TakeLinkParameters(s);
     ReportConnected(s);
 }

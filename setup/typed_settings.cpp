@@ -2,9 +2,6 @@
 // their defaults, kept in one place for every window that reads them.
 #include "setup/typed_settings.h"
 
-#include <charconv>
-#include <optional>
-
 #include "platform/text.h"
 #include "setup/settings_store.h"
 #include "setup/user_setting_keys.h"
@@ -12,15 +9,6 @@
 namespace {
 
 constexpr float kDefaultFontSize = 12;
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::string Get(UserSettings& settings, std::string_view key, std::string_view defaultText) {
     return settings.Get(user_keys::kTerminalColors, key, defaultText);
@@ -38,9 +26,9 @@ std::string ReadSerialModeSetting(const std::filesystem::path& programFolder) {
 std::uint32_t ReadColorSetting(UserSettings& settings, std::string_view key,
                                std::string_view defaultText) {
     constexpr std::int64_t kWhite = 0xFFFFFF;
-    const auto color = ParseNumber<std::int64_t>(Get(settings, key, defaultText));
+    const auto color = ParseSettingNumber<std::int64_t>(Get(settings, key, defaultText));
     if (color && *color >= 0 && *color <= kWhite) return static_cast<std::uint32_t>(*color);
-    return ParseNumber<std::uint32_t>(defaultText).value_or(0);
+    return ParseSettingNumber<std::uint32_t>(defaultText).value_or(0);
 }
 
 void SaveColorSetting(UserSettings& settings, std::string_view key, std::uint32_t color) {
@@ -49,16 +37,12 @@ void SaveColorSetting(UserSettings& settings, std::string_view key, std::uint32_
 
 float ReadFontSizeSetting(UserSettings& settings) {
     const auto size =
-        ParseNumber<float>(Get(settings, user_keys::kFontSize, user_defaults::kFontSize));
+        ParseSettingNumber<float>(Get(settings, user_keys::kFontSize, user_defaults::kFontSize));
     return size && *size > 0 ? *size : kDefaultFontSize;
 }
 
 void SaveFontSizeSetting(UserSettings& settings, float points) {
-    // Shortest text that reads back as the same size: "12", "10.5".
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, points);
-    settings.Save(user_keys::kTerminalColors, user_keys::kFontSize,
-                  std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+    settings.Save(user_keys::kTerminalColors, user_keys::kFontSize, SettingNumberText(points));
 }
 
 bool PersonalMailboxEnabled(UserSettings& settings) {
