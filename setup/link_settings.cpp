@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/text.h"
+#include "setup/setting_number.h"
 #include "setup/typed_settings.h"
 #include "setup/user_setting_keys.h"
 

@@ -3,6 +3,7 @@
 #include "setup/typed_settings.h"
 
 #include "platform/text.h"
+#include "setup/setting_number.h"
 #include "setup/settings_store.h"
 #include "setup/user_setting_keys.h"
 

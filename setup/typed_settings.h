@@ -3,36 +3,15 @@
 // mailbox switch. A stored text that is not a number reads as the default.
 #pragma once
 
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/text.h"
 #include "platform/user_settings.h"
 
 inline constexpr std::string_view kSerialModeKiss = "KISS";
 inline constexpr std::string_view kSerialModeNormal = "NORMAL";
-
-// The whole text, blanks around it aside, as a number; nothing otherwise.
-template <typename Number>
-std::optional<Number> ParseSettingNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// The shortest text that reads back as the same number: "12", "10.5".
-template <typename Number>
-std::string SettingNumberText(Number value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, static_cast<std::size_t>(result.ptr - text));
-}
 
 // "NORMAL" or "KISS" from "SerialMode.txt"; missing, empty or anything else is "KISS".
 std::string ReadSerialModeSetting(const std::filesystem::path& programFolder);

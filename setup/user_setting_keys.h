@@ -29,6 +29,12 @@ inline constexpr std::string_view kLinkYappField = "YappField";
 inline constexpr std::string_view kLinkT1 = "T1";
 inline constexpr std::string_view kLinkN2 = "N2";
 inline constexpr std::string_view kLinkAdaptiveT1 = "AdaptiveT1";
+
+// Where the sound modem's KISS TCP port is, and whether a dropped connection is tried again.
+inline constexpr std::string_view kModem = "Modem";
+inline constexpr std::string_view kModemHost = "Host";
+inline constexpr std::string_view kModemPort = "Port";
+inline constexpr std::string_view kModemReconnect = "Reconnect";
 }  // namespace user_keys
 
 namespace user_defaults {

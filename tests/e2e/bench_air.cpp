@@ -55,7 +55,10 @@ double OurYapp(bool window) {
     folder.Write("DATA.BIN", content);
     const auto start = Clock::now();
     a.With([&](Station& s) { YappStartSend(s, (folder.path() / "DATA.BIN").string()); });
-    if (!b.WaitUntil(YappFinished, kYappTransferTimeout) ||
+    const auto received = [](const Station&, const RecordingOutput& out) {
+        return out.All("converse").find("*** YAPP received: DATA.BIN") != std::string::npos;
+    };
+    if (!b.WaitUntil(received, kYappTransferTimeout) ||
         folder.Read("b/Received/DATA.BIN") != content)
         throw std::runtime_error("the file did not arrive\n" + a.Transcript() + b.ConverseText());
     return kYappFileBytes / Since(start);
