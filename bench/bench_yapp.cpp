@@ -1,6 +1,8 @@
 // YAPP throughput over the simulated channel: a 16 KiB file of random bytes
 // sent from one station to the other at 1200 and 9600 baud, with and without
-// 10% of the frames lost each way. Time is the channel's virtual time, in
+// 10% of the frames lost each way, with the default link (one frame in flight,
+// fixed T1) and with T1 following the round trip at k = 1 and k = 4. Time is
+// the channel's virtual time, in
 // which every frame takes the air time of its bits; the figures are bytes of
 // file per second and their ratio to the channel's raw rate (baud / 8).
 #include <benchmark/benchmark.h>
@@ -29,10 +31,16 @@ void WriteRandomFile(const std::filesystem::path& path) {
 }
 
 // Virtual seconds from the start of the send to its completion.
-double TransferSeconds(int baud, double loss, const std::filesystem::path& folder) {
+// window 0: the default link; otherwise k with the adaptive T1.
+double TransferSeconds(int baud, double loss, int window, const std::filesystem::path& folder) {
     SimChannel channel(
         "Q9ZZ", "Q1AB",
         {.lossRate = loss, .seed = 3, .baud = baud, .stepSeconds = 0.005, .folder = folder});
+    for (TestStation* t : {&channel.a, &channel.b}) {
+        if (window == 0) continue;
+        t->settings.Save("Link", "Window", std::to_string(window));
+        t->settings.Save("Link", "AdaptiveT1", "Yes");
+    }
     if (!channel.Connect(channel.a, channel.b, 120)) return 0;
     const auto file = folder / "FILE.BIN";
     WriteRandomFile(file);
@@ -47,9 +55,10 @@ double TransferSeconds(int baud, double loss, const std::filesystem::path& folde
 void BM_YappThroughput(benchmark::State& state) {
     const int baud = static_cast<int>(state.range(0));
     const double loss = state.range(1) / 100.0;
+    const int window = static_cast<int>(state.range(2));
     const auto folder = MakeFolder();
     double seconds = 0;
-    for (auto _ : state) seconds = TransferSeconds(baud, loss, folder);
+    for (auto _ : state) seconds = TransferSeconds(baud, loss, window, folder);
     std::filesystem::remove_all(folder);
     if (seconds <= 0) return state.SkipWithError("the transfer did not complete");
     const double bytesPerSecond = kFileBytes / seconds;
@@ -60,11 +69,8 @@ void BM_YappThroughput(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_YappThroughput)
-    ->ArgNames({"baud", "loss_pct"})
-    ->Args({1200, 0})
-    ->Args({9600, 0})
-    ->Args({1200, 10})
-    ->Args({9600, 10})
+    ->ArgNames({"baud", "loss_pct", "adaptive_k"})
+    ->ArgsProduct({{1200, 9600}, {0, 10}, {0, 1, 4}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -33,7 +33,8 @@ void ClearLinkVariables(Station& s) {
     c.T1Running = c.TimerRecovery = false;
     c.T1StartTime = 0;
     c.RetryCount = 0;
-    c.RejectSent = c.PollPending = false;
+    c.RejectSent = c.PollPending = c.AckPending = false;
+    c.RoundTripSample = false;
     // Anything left of a transfer belonged to the link that ended.
     s.yapp.Leftovers = YappLeftovers::None;
     c.RxLineEnds.Reset();

@@ -10,6 +10,7 @@
 
 #include "link/address_field.h"
 #include "link/received_text.h"
+#include "link/link_parameters.h"
 #include "link/sequence_number.h"
 #include "platform/bytes.h"
 
@@ -31,11 +32,11 @@ struct ConnectionState {
     std::string MyCallsign;
     // The address of the current or last connection, path included.
     AddressField SessionAddress;
-    SequenceNumber SendSeq;  // V(S)
-    SequenceNumber RecvSeq;  // V(R)
-    SequenceNumber AckSeq;   // V(A)
-    std::int16_t OutstandingCount = 0;
-    std::int16_t MaxOutstanding = 1;
+    SequenceNumber SendSeq;             // V(S)
+    SequenceNumber RecvSeq;             // V(R)
+    SequenceNumber AckSeq;              // V(A)
+    std::int16_t OutstandingCount = 0;  // always Unacknowledged.size()
+    std::int16_t MaxOutstanding = 1;    // k
     std::string TxQueue;
     std::string LastSentText;
     float SabmSentTime = 0;
@@ -45,8 +46,13 @@ struct ConnectionState {
 
     // Sent I-frames awaiting acknowledgement, oldest first, consecutive N(S).
     std::deque<UnacknowledgedIFrame> Unacknowledged;
+    LinkParameters Parameters;  // the operator's, as the connection started
     bool T1Running = false;
     float T1StartTime = 0;
+    float SmoothedRoundTrip = 2.0f;  // SRTT, seconds
+    bool RoundTripSample = false;    // nothing sent again since T1 started: the ack times it
+    bool AckPending = false;         // an I-frame taken awaits our RR
+    float AckPendingSince = 0;
     bool TimerRecovery = false;  // our poll is out, waiting for the answer with F set
     std::int16_t RetryCount = 0;
     bool RejectSent = false;      // one REJ per gap in the received sequence

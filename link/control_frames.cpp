@@ -4,6 +4,7 @@
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
 #include "link/connection.h"
+#include "link/retransmission.h"
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
 
@@ -41,7 +42,7 @@ void AcceptSABM(Station& s, const Bytes& frame, Called called) {
     c.SessionActive = true;
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
-    c.MaxOutstanding = 1;
+    TakeLinkParameters(s);
     s.yapp.YappMode = 0;
     SendUA(s, frame);
     if (called == Called::Mailbox) return OpenMailboxConnection(s);
@@ -112,6 +113,6 @@ void HandleUA(Station& s, const Bytes& frame) {
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
     c.SessionActive = true;
-    c.MaxOutstanding = 1;
+    TakeLinkParameters(s);
     ReportConnected(s);
 }

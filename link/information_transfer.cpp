@@ -6,19 +6,20 @@
 #include "link/ax25_codec.h"
 #include "link/kiss_framing.h"
 #include "link/received_text.h"
+#include "link/service_tick.h"
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
 #include "yapp/yapp_link.h"
 
 namespace {
 
-bool IsCommand(const Bytes& frame) { return frame.size() > 6 && (frame[6] & 0x80) != 0; }
-
 // The RR for a received I-frame: the answer to its poll when it carried one.
-void AcknowledgeIFrame(Station& s) {
+void AnswerAtOnce(Station& s) {
     if (s.conn.PollPending) return SendRR_KISS(s, true, true);
     SendRR_KISS(s, false, false);
 }
+
+bool IsCommand(const Bytes& frame) { return frame.size() > 6 && (frame[6] & 0x80) != 0; }
 
 void SendREJ(Station& s) {
     const auto control = static_cast<std::uint8_t>(s.conn.RecvSeq * 32 + kREJ);
@@ -27,7 +28,7 @@ void SendREJ(Station& s) {
 
 void AnswerOutOfSequence(Station& s, int ns) {
     auto& c = s.conn;
-    if (ns == (c.RecvSeq + 7) % 8) return AcknowledgeIFrame(s);
+    if (ns == (c.RecvSeq + 7) % 8) return AnswerAtOnce(s);
     if (c.RejectSent) return;
     c.RejectSent = true;
     SendREJ(s);
@@ -40,7 +41,7 @@ bool IsYappSendInit(const Bytes& info) {
 void DeliverText(Station& s, std::uint8_t pid, const Bytes& info) {
     if (pid != 0xF0 && pid != 0xFE) return;
     const std::string text = s.conn.RxLineEnds.Convert(ToText(info));
-    AcknowledgeIFrame(s);
+    AcknowledgeReceived(s);
     // Only the second half of a line end split between frames: already shown.
     if (text.empty()) return;
     if (s.mailbox.PersonalMailboxSession) return HandleMailboxInput(s, text);
@@ -58,22 +59,22 @@ void ServiceTxQueue(Station& s) {
     auto& c = s.conn;
     if (s.yapp.YappMode == 2) return;
     if (!c.SessionActive) return c.TxQueue.clear();
-    if (c.DisconnectPending || c.TxQueue.empty() || c.OutstandingCount >= c.MaxOutstanding) return;
-    const std::string piece = c.TxQueue.substr(0, kMaxIFrameText);
-    c.TxQueue.erase(0, piece.size());
-    SendIFrame(s, piece);
+    while (!c.DisconnectPending && !c.TxQueue.empty() && LinkWindowOpen(s)) {
+        const std::string piece = c.TxQueue.substr(0, c.Parameters.textField);
+        c.TxQueue.erase(0, piece.size());
+        SendIFrame(s, piece);
+    }
 }
 
 void SendIFrame(Station& s, const std::string& text) {
     auto& c = s.conn;
     if (!c.SessionActive || c.DisconnectPending || text.empty()) return;
-    if (c.OutstandingCount >= c.MaxOutstanding) {
+    if (!LinkWindowOpen(s)) {
         c.TxQueue.insert(0, text);
         return;
     }
     SendInformation(s, ToBytes(text));
     c.LastSentText = text;
-    ++c.OutstandingCount;
 }
 
 void SendRR_KISS(Station& s, bool pollFinal, bool response) {
@@ -83,12 +84,27 @@ void SendRR_KISS(Station& s, bool pollFinal, bool response) {
         static_cast<std::uint8_t>(c.RecvSeq * 32 + kRR + (pollFinal ? kPollFinal : 0));
     SendKissAx25(
         s, BuildFrame(c.SessionAddress, response ? Marking::Response : Marking::Command, control));
+    c.AckPending = false;
     if (pollFinal && response) c.PollPending = false;
+}
+
+void AcknowledgeReceived(Station& s) {
+    auto& c = s.conn;
+    if (c.MaxOutstanding <= 1 || c.PollPending) return AnswerAtOnce(s);
+    if (!c.AckPending) c.AckPendingSince = s.clock().TimeOfDay();
+    c.AckPending = true;
+}
+
+void CheckT2Timeout(Station& s) {
+    const auto& c = s.conn;
+    if (!c.SessionActive || !c.AckPending) return;
+    if (ElapsedSeconds(c.AckPendingSince, s.clock().TimeOfDay()) >= kT2)
+        SendRR_KISS(s, false, false);
 }
 
 void AcceptIFrame(Station& s, int ns, int nr, std::uint8_t pid, const Bytes& info) {
     auto& c = s.conn;
-    AcknowledgeUpTo(s, nr);
+    if (!AcknowledgeUpTo(s, nr)) return;
     if (ns != c.RecvSeq) return AnswerOutOfSequence(s, ns);
     c.RecvSeq = ns + 1;
     c.RejectSent = false;
@@ -97,7 +113,7 @@ void AcceptIFrame(Station& s, int ns, int nr, std::uint8_t pid, const Bytes& inf
         if (s.yapp.TxState >= TX_WAIT_RR) return YappTxHandleAck(s, info);
         return YappReceiveData(s, info);
     }
-    if (DropYappLeftover(s, info)) return AcknowledgeIFrame(s);
+    if (DropYappLeftover(s, info)) return AcknowledgeReceived(s);
     if (IsYappSendInit(info)) return YappReceiveStart(s, ns, info);
     DeliverText(s, pid, info);
 }
@@ -106,7 +122,7 @@ void HandleRR_KISS(Station& s, std::uint8_t c, const Bytes& frame) {
     const int nr = c >> 5;
     const bool poll = (c & kPollFinal) != 0;
     const bool command = IsCommand(frame);
-    AcknowledgeUpTo(s, nr);
+    if (!AcknowledgeUpTo(s, nr)) return;
     if (!command && poll && s.conn.TimerRecovery) {
         LeaveTimerRecovery(s);
         ResendUnacknowledged(s);
@@ -122,21 +138,13 @@ void HandleRR_KISS(Station& s, std::uint8_t c, const Bytes& frame) {
 }
 
 void HandleREJ(Station& s, const Bytes& frame, std::uint8_t c) {
-    auto& conn = s.conn;
     const int nr = c >> 5;
+    if (!AcknowledgeUpTo(s, nr)) return;
     if (!IsCommand(frame) && (c & kPollFinal)) LeaveTimerRecovery(s);
-    ForgetAcknowledged(s, nr);
     if (s.yapp.YappMode == 2) {
-        if (s.yapp.TxState >= TX_WAIT_RR) return YappTxHandleREJ(s, nr);
+        if (s.yapp.TxState >= TX_WAIT_RR) return YappTxHandleREJ(s);
         return ResendUnacknowledged(s);
     }
-    conn.AckSeq = nr;
-    if (conn.Unacknowledged.empty()) {
-        conn.SendSeq = nr;
-        conn.OutstandingCount = 0;
-    } else {
-        ResendUnacknowledged(s);
-        conn.OutstandingCount = static_cast<std::int16_t>(conn.Unacknowledged.size());
-    }
+    ResendUnacknowledged(s);
     ServiceTxQueue(s);
 }

@@ -1,6 +1,7 @@
 // Retransmission of unacknowledged I-frames. Every I-frame the station sends,
 // text and YAPP packets alike, passes through SendInformation, so one store
-// covers them all.
+// covers them all: it holds exactly the frames from V(A) to V(S), and the
+// outstanding count is its size.
 #include "link/retransmission.h"
 
 #include <algorithm>
@@ -10,33 +11,45 @@
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
+#include "setup/link_settings.h"
 #include "station/station.h"
 
 namespace {
 
 // Modulo-8 numbering leaves room for seven frames in flight.
 constexpr std::size_t kMaxKept = 7;
+// The adaptive T1 never goes below a few service ticks, so a prompt RR still
+// arrives in time on a fast channel.
+constexpr float kMinAdaptiveT1 = 0.5f;
 
-void TransmitIFrame(Station& s, int ns, const Bytes& info) {
-    const auto& c = s.conn;
-    Bytes frame = BuildFrame(c.SessionAddress, Marking::Command,
-                             static_cast<std::uint8_t>(c.RecvSeq * 32 + ns * 2));
+void TransmitIFrame(Station& s, int ns, const Bytes& info, bool poll) {
+    auto& c = s.conn;
+    const auto control =
+        static_cast<std::uint8_t>(c.RecvSeq * 32 + ns * 2 + (poll ? kPollFinal : 0));
+    Bytes frame = BuildFrame(c.SessionAddress, Marking::Command, control);
     frame.push_back(kPidNoLayer3);
     frame.insert(frame.end(), info.begin(), info.end());
     SendKissAx25(s, frame);
+    c.AckPending = false;  // the frame carries N(R)
 }
 
-void StartT1(Station& s) {
+// timesRoundTrip: the acknowledgement of what is in flight now measures the round trip.
+void StartT1(Station& s, bool timesRoundTrip) {
     s.conn.T1Running = true;
     s.conn.T1StartTime = s.clock().TimeOfDay();
+    s.conn.RoundTripSample = timesRoundTrip;
 }
 
-// V(S) set back over kept frames (a YAPP block sent again): they are replaced.
-void DropSuperseded(ConnectionState& c) {
-    if (c.Unacknowledged.empty()) return;
-    const auto from =
-        static_cast<std::size_t>(SequenceDistance(c.SendSeq, c.Unacknowledged.front().ns));
-    if (from < c.Unacknowledged.size()) c.Unacknowledged.resize(from);
+void CountOutstanding(ConnectionState& c) {
+    c.OutstandingCount = static_cast<std::int16_t>(c.Unacknowledged.size());
+}
+
+// The AX.25 2.2 smoothing: seven parts of the old estimate, one of the new sample.
+void SampleRoundTrip(Station& s) {
+    auto& c = s.conn;
+    if (!c.Parameters.adaptiveT1 || !c.RoundTripSample || c.RetryCount > 0) return;
+    const float sample = ElapsedSeconds(c.T1StartTime, s.clock().TimeOfDay());
+    c.SmoothedRoundTrip = (7 * c.SmoothedRoundTrip + sample) / 8;
 }
 
 void FailLink(Station& s) {
@@ -49,41 +62,59 @@ void FailLink(Station& s) {
 
 }  // namespace
 
+void TakeLinkParameters(Station& s) {
+    auto& c = s.conn;
+    c.Parameters = ReadLinkParameters(s.userSettings());
+    c.MaxOutstanding = static_cast<std::int16_t>(c.Parameters.window);
+    c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
+}
+
+bool LinkWindowOpen(const Station& s) { return s.conn.OutstandingCount < s.conn.MaxOutstanding; }
+
 void SendInformation(Station& s, const Bytes& info) {
     auto& c = s.conn;
-    if (!c.SessionActive) return;
-    DropSuperseded(c);
-    TransmitIFrame(s, c.SendSeq, info);
+    if (!c.SessionActive || c.Unacknowledged.size() >= kMaxKept) return;
     c.Unacknowledged.push_back({c.SendSeq, info});
-    if (c.Unacknowledged.size() > kMaxKept) c.Unacknowledged.pop_front();
-    if (!c.T1Running) StartT1(s);
+    CountOutstanding(c);
+    const bool fillsWindow = c.MaxOutstanding > 1 && c.OutstandingCount == c.MaxOutstanding;
+    TransmitIFrame(s, c.SendSeq, info, fillsWindow);
+    if (!c.T1Running) StartT1(s, true);
     c.SendSeq = c.SendSeq + 1;
 }
 
-void ForgetAcknowledged(Station& s, int nr) {
+bool AcknowledgeUpTo(Station& s, int nr) {
     auto& c = s.conn;
-    if (c.Unacknowledged.empty()) return;
-    const auto acked = static_cast<std::size_t>(SequenceDistance(nr, c.Unacknowledged.front().ns));
-    if (acked == 0 || acked > c.Unacknowledged.size()) return;
+    const auto acked = static_cast<std::size_t>(SequenceDistance(nr, c.AckSeq));
+    if (acked > c.Unacknowledged.size()) return false;
+    if (acked == 0) return true;
+    SampleRoundTrip(s);
+    c.AckSeq = nr;
     c.Unacknowledged.erase(c.Unacknowledged.begin(), c.Unacknowledged.begin() + acked);
+    CountOutstanding(c);
     c.RetryCount = 0;
-    if (!c.Unacknowledged.empty()) return StartT1(s);
+    if (!c.Unacknowledged.empty()) {
+        StartT1(s, false);
+        return true;
+    }
+    c.T1Running = c.TimerRecovery = false;
+    return true;
+}
+
+void AcknowledgeEverything(Station& s) {
+    auto& c = s.conn;
+    c.AckSeq = static_cast<int>(c.SendSeq);
+    c.Unacknowledged.clear();
+    CountOutstanding(c);
     c.T1Running = c.TimerRecovery = false;
 }
 
-void AcknowledgeUpTo(Station& s, int nr) {
-    auto& c = s.conn;
-    const int d = SequenceDistance(nr, c.AckSeq);
-    if (d > 0) {
-        c.OutstandingCount = static_cast<std::int16_t>(std::max(0, c.OutstandingCount - d));
-        c.AckSeq = nr;
-    }
-    ForgetAcknowledged(s, nr);
-}
-
 void ResendUnacknowledged(Station& s) {
-    for (const auto& kept : s.conn.Unacknowledged) TransmitIFrame(s, kept.ns, kept.info);
-    if (!s.conn.Unacknowledged.empty()) StartT1(s);
+    auto& c = s.conn;
+    if (c.Unacknowledged.empty()) return;
+    const bool pollLast = c.MaxOutstanding > 1;
+    for (const auto& kept : c.Unacknowledged)
+        TransmitIFrame(s, kept.ns, kept.info, pollLast && &kept == &c.Unacknowledged.back());
+    StartT1(s, false);
 }
 
 void LeaveTimerRecovery(Station& s) {
@@ -91,13 +122,19 @@ void LeaveTimerRecovery(Station& s) {
     s.conn.RetryCount = 0;
 }
 
+float CurrentT1(const ConnectionState& c) {
+    if (!c.Parameters.adaptiveT1) return c.Parameters.t1Seconds;
+    const float base = std::clamp(2 * c.SmoothedRoundTrip, kMinAdaptiveT1, link_limits::kMaxT1);
+    return std::min(base * static_cast<float>(1 + c.RetryCount), link_limits::kMaxT1);
+}
+
 void CheckT1Timeout(Station& s) {
     auto& c = s.conn;
     if (!c.SessionActive || c.DisconnectPending || !c.T1Running) return;
-    if (ElapsedSeconds(c.T1StartTime, s.clock().TimeOfDay()) < ax25::T1) return;
-    if (c.RetryCount >= ax25::N2) return FailLink(s);
+    if (ElapsedSeconds(c.T1StartTime, s.clock().TimeOfDay()) < CurrentT1(c)) return;
+    if (c.RetryCount >= c.Parameters.n2) return FailLink(s);
     ++c.RetryCount;
     c.TimerRecovery = true;
     SendRR_KISS(s, true, false);
-    StartT1(s);
+    StartT1(s, false);
 }

@@ -1,5 +1,5 @@
 // The service tick, run every 100 ms. Every step reads the time of day afresh;
-// the T1 step of retransmission runs after the SABM and DISC time-outs.
+// the T1 and T2 steps of the link run after the SABM and DISC time-outs.
 #include "link/service_tick.h"
 
 #include "link/connection.h"
@@ -38,7 +38,7 @@ void ProcessReceivedFrames(Station& s) {
 
 void SendQueuedText(Station& s) {
     const auto& c = s.conn;
-    if (c.SessionActive && s.yapp.YappMode != 2 && !c.TxQueue.empty() && c.OutstandingCount == 0)
+    if (c.SessionActive && s.yapp.YappMode != 2 && !c.TxQueue.empty() && LinkWindowOpen(s))
         ServiceTxQueue(s);
 }
 
@@ -74,6 +74,7 @@ void ServiceTick(Station& s) {
     if (s.conn.ConnectPending) CheckSabmTimeout(s);
     if (s.conn.DisconnectPending) CheckDiscTimeout(s);
     CheckT1Timeout(s);
+    CheckT2Timeout(s);
     SendQueuedText(s);
     BeaconStep(s);
 }

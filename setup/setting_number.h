@@ -1,9 +1,11 @@
 // A number read from a stored setting's text: blanks around it are allowed,
-// anything else after it makes the text no number at all.
+// anything else after it makes the text no number at all; and the text a
+// number is stored as.
 #pragma once
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/text.h"
@@ -15,4 +17,12 @@ std::optional<Number> ParseSettingNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// The shortest text that reads back as the same number: "12", "10.5".
+template <typename Number>
+std::string SettingNumberText(Number value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, static_cast<std::size_t>(result.ptr - text));
 }

@@ -2,8 +2,6 @@
 // their defaults, kept in one place for every window that reads them.
 #include "setup/typed_settings.h"
 
-#include <charconv>
-
 #include "platform/text.h"
 #include "setup/setting_number.h"
 #include "setup/settings_store.h"
@@ -45,11 +43,7 @@ float ReadFontSizeSetting(UserSettings& settings) {
 }
 
 void SaveFontSizeSetting(UserSettings& settings, float points) {
-    // Shortest text that reads back as the same size: "12", "10.5".
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, points);
-    settings.Save(user_keys::kTerminalColors, user_keys::kFontSize,
-                  std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+    settings.Save(user_keys::kTerminalColors, user_keys::kFontSize, SettingNumberText(points));
 }
 
 bool PersonalMailboxEnabled(UserSettings& settings) {

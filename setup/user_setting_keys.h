@@ -21,6 +21,15 @@ inline constexpr std::string_view kMyCallsign = "MyCallsign";
 // The device each COM name stands for on this platform, keyed "COM1", "COM2", ...
 inline constexpr std::string_view kSerialDevices = "SerialDevices";
 
+// Link parameters: window, information fields, T1, N2 and its adaptation.
+inline constexpr std::string_view kLink = "Link";
+inline constexpr std::string_view kLinkWindow = "Window";
+inline constexpr std::string_view kLinkTextField = "TextField";
+inline constexpr std::string_view kLinkYappField = "YappField";
+inline constexpr std::string_view kLinkT1 = "T1";
+inline constexpr std::string_view kLinkN2 = "N2";
+inline constexpr std::string_view kLinkAdaptiveT1 = "AdaptiveT1";
+
 // Where the sound modem's KISS TCP port is, and whether a dropped connection is tried again.
 inline constexpr std::string_view kModem = "Modem";
 inline constexpr std::string_view kModemHost = "Host";

@@ -19,8 +19,8 @@ void YappReceiveStart(Station& s, int ns, const Bytes& info);
 void YappRxHandleRR(Station& s, bool pollCommand);
 // An RR or RNR during a send (YappTxActive).
 void YappTxHandleRR(Station& s, bool pollCommand);
-// A REJ during a send (TxState >= 10), nr its N(R).
-void YappTxHandleREJ(Station& s, int nr);
+// A REJ during a send (TxState >= 10), its N(R) already taken by the link.
+void YappTxHandleREJ(Station& s);
 // An I-frame outside a transfer: true when it is what is left of a transfer
 // this station ended (yapp/yapp_cancel.h), to be acknowledged and dropped.
 bool DropYappLeftover(Station& s, const Bytes& info);

@@ -68,7 +68,7 @@ void AcceptData(Station& s, const Bytes& packet) {
         y.YappRxState = WAIT_EOT;
     } else {
         // A complete block is acknowledged by an AX.25 RR, never a YAPP packet.
-        SendRR_KISS(s, false, false);
+        AcknowledgeReceived(s);
     }
 }
 
@@ -125,7 +125,6 @@ void EndReceive(Station& s) {
     y.YappRxActive = false;
     y.YappTxActive = false;
     y.YappRxState = RX_IDLE;
-    s.conn.OutstandingCount = 0;
 }
 
 void RunPacketLoop(Station& s) {
@@ -154,8 +153,7 @@ void YappReceiveStart(Station& s, int ns, const Bytes&) {
     y.YappTxActive = false;
     y.YappRxState = WAIT_HEADER;
     s.conn.RecvSeq = ns + 1;
-    s.conn.AckSeq = static_cast<int>(s.conn.SendSeq);
-    s.conn.OutstandingCount = 0;
+    AcknowledgeEverything(s);
     SendYappAck(s, yapp::kAckRR);
     SendRR_KISS(s, false, false);
 }
@@ -171,7 +169,7 @@ void YappReceiveData(Station& s, const Bytes& info) {
     RunPacketLoop(s);
     // Part of a block came in: the remote may send the next part.
     if (before == WAIT_DATA && y.YappRxState == WAIT_DATA && y.YappRxBufferCount > 0)
-        SendRR_KISS(s, false, false);
+        AcknowledgeReceived(s);
 }
 
 void YappRxHandleRR(Station& s, bool pollCommand) {

@@ -1,6 +1,6 @@
-// The YAPP sender. Only AX.25 acknowledgements move the data on: each data
-// I-frame goes out when the previous one is acknowledged, and a REJ sends the
-// rejected frames again from the link's store of unacknowledged I-frames.
+// The YAPP sender. Only AX.25 acknowledgements move the data on: data I-frames
+// go out while the link's window is open, and a REJ sends the rejected frames
+// again from the link's store of unacknowledged I-frames.
 #include "yapp/yapp_sender.h"
 
 #include <algorithm>
@@ -33,7 +33,6 @@ void EndSend(Station& s) {
     s.yapp.YappMode = 0;
     s.yapp.TxState = TX_IDLE;
     s.yapp.YappRxState = RX_IDLE;
-    s.conn.OutstandingCount = 0;
     YappReset(s);
     s.conn.TxQueue.clear();
 }
@@ -65,7 +64,7 @@ void HandleYappAck(Station& s, std::uint8_t value) {
     } else if (y.TxState == TX_WAIT_RF && (value == yapp::kAckRF || value == yapp::kAckRR)) {
         y.TxState = TX_DATA;
         y.YappTxFilePos = 0;
-        YappSendNextBlock(s);
+        YappSendWhileWindowOpen(s);
     } else if (y.TxState == TX_DATA && value == yapp::kAckAF) {
         y.TxState = TX_WAIT_AT;
         SendYappFrame(s, {yapp::ET, 0x01});
@@ -93,7 +92,6 @@ void YappStartSend(Station& s, const std::string& path) {
         return;
     }
     InitSendState(s.yapp, std::move(*file));
-    s.conn.OutstandingCount = 0;
     const YappState& y = s.yapp;
     s.out().AppendConverseText("*** YAPP sending: " + y.YappTxFileName + " (" +
                                std::to_string(y.YappTxFileSize) + " bytes)\r\n");
@@ -101,10 +99,7 @@ void YappStartSend(Station& s, const std::string& path) {
     SendYappFrame(s, {yapp::SI, 0x01});
 }
 
-void SendYappFrame(Station& s, const Bytes& bytes) {
-    SendInformation(s, bytes);
-    s.conn.OutstandingCount = 1;
-}
+void SendYappFrame(Station& s, const Bytes& bytes) { SendInformation(s, bytes); }
 
 void YappSendHeader(Station& s) {
     // The length was checked when the send started.
@@ -143,7 +138,7 @@ void YappSendSegment(Station& s) {
         y.YappTxBlockPending = false;
         return;
     }
-    const std::int32_t k = std::min(left, kYappSegmentMax);
+    const auto k = std::min(left, static_cast<std::int32_t>(s.conn.Parameters.yappField));
     SendYappFrame(s, Bytes(y.YappTxBlock.begin() + y.YappTxBlockPos,
                            y.YappTxBlock.begin() + y.YappTxBlockPos + k));
     y.YappTxBlockPos += k;
@@ -163,18 +158,25 @@ void YappTxHandleAck(Station& s, const Bytes& info) {
 }
 
 void YappTxHandleRR(Station& s, bool pollCommand) {
-    if (s.conn.OutstandingCount == 0 && s.yapp.TxState == TX_DATA) YappSendNextBlock(s);
+    YappSendWhileWindowOpen(s);
     if (pollCommand) SendRR_KISS(s, true, true);
+}
+
+void YappSendWhileWindowOpen(Station& s) {
+    auto& c = s.conn;
+    while (s.yapp.TxState == TX_DATA && LinkWindowOpen(s)) {
+        const int sent = c.SendSeq;
+        YappSendNextBlock(s);
+        if (c.SendSeq == sent) return;
+    }
 }
 
 // The link keeps every I-frame until it is acknowledged: the frames from the
 // REJ's N(R) on go out again under their own N(S), so the receiver gets the
 // rejected segment itself. When the REJ acknowledges everything, the next
 // segment follows as after an RR.
-void YappTxHandleREJ(Station& s, int nr) {
+void YappTxHandleREJ(Station& s) {
     if (s.yapp.TxState != TX_DATA) return;
-    s.conn.AckSeq = nr;
-    s.conn.OutstandingCount = static_cast<std::int16_t>(s.conn.Unacknowledged.size());
     if (s.conn.OutstandingCount > 0) return ResendUnacknowledged(s);
-    YappSendNextBlock(s);
+    YappSendWhileWindowOpen(s);
 }

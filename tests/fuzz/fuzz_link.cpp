@@ -2,8 +2,9 @@
 // input is a script of steps: raw carrier bytes, frames from the remote to us
 // or to other stations with any control byte and content, frames from anyone,
 // ticks of the clock and typed lines. After every step the KISS buffer is
-// within its bounds, the connection's counters are in range, and every byte
-// written is a well-formed KISS frame around an AX.25 frame.
+// within its bounds, the connection's counters are in range, the outstanding
+// count is the frames kept for sending again, and every byte written is a
+// well-formed KISS frame around an AX.25 frame.
 #include <cstdint>
 
 #include "fuzz_check.h"
@@ -26,6 +27,9 @@ void CheckKissBuffer(const KissBuffer& k) {
 void CheckConnection(const ConnectionState& c) {
     FUZZ_CHECK(c.OutstandingCount >= 0 && c.OutstandingCount <= 7);
     FUZZ_CHECK(c.Unacknowledged.size() <= 7);
+    // The outstanding count is the frames kept for sending again, V(A) to V(S).
+    FUZZ_CHECK(c.OutstandingCount == static_cast<int>(c.Unacknowledged.size()));
+    FUZZ_CHECK(SequenceDistance(c.SendSeq, c.AckSeq) == c.OutstandingCount);
     FUZZ_CHECK(c.SabmRetryCount >= 0 && c.DiscRetryCount >= 0);
 }
 

@@ -14,6 +14,7 @@ TestStation::TestStation(const std::string& myCallsign, std::filesystem::path pr
                  .carrier = &carrier,
                  .progress = &progress,
                  .dialogs = &dialogs,
+                 .userSettings = &settings,
                  .files = &files},
         std::move(programFolder)) {
     SetTime(time_);

@@ -20,6 +20,7 @@ struct TestStation {
     FakeProgressView progress;
     RecordingDialogs dialogs;
     FakeFileChooser files;
+    InMemoryUserSettings settings;
     Station s;
 
     // The frame arrives over the carrier and is processed at once.

@@ -43,7 +43,7 @@ class HeadlessStation::Carrier final : public KissCarrier {
 HeadlessStation::HeadlessStation(std::uint16_t kissPort, const std::string& myCallsign,
                                  std::filesystem::path programFolder, ProgressView* progress)
     : carrier_(std::make_unique<Carrier>(*this)),
-      station_(Platform{&output_, nullptr, carrier_.get(), progress, nullptr},
+      station_(Platform{&output_, nullptr, carrier_.get(), progress, nullptr, &settings},
                std::move(programFolder)) {
     std::unique_lock lock(mutex_);
     InitLinkState(station_);

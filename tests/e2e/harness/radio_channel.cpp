@@ -27,6 +27,8 @@ RadioChannel::RadioChannel(const RadioChannelOptions& options) {
     DirewolfConfig a = Instance("a", options, options.bitErrorRateA);
     a.kissPort = options.kissPortA ? options.kissPortA : FreeTcpPort();
     a.kissPty = options.kissPtyA;
+    if (options.agwPortA) a.agwPort = FreeTcpPort();
+    a.link = options.local;
     DirewolfConfig b = Instance("b", options, options.bitErrorRateB);
     b.kissPort = FreeTcpPort();
     b.agwPort = FreeTcpPort();
@@ -54,6 +56,7 @@ void RadioChannel::WaitReady(const RadioChannelOptions& options) {
     KissClient probeA(KissPortA(), kReadyWithin);
     KissClient probeB(KissPortB(), kReadyWithin);
     AgwClient probeAgw(AgwPortB(), kReadyWithin);
+    if (options.agwPortA) AgwClient probeAgwA(AgwPortA(), kReadyWithin);
     if (!options.kissPtyA) return;
     // The pseudo-terminal is announced before the KISS port opens.
     if (PtyA().empty() || !std::filesystem::exists(PtyA()))

@@ -20,6 +20,8 @@ struct RadioChannelOptions {
     std::uint16_t kissPortA = 0;  // 0: a free port (the program's 8100 when a test needs it)
     bool kissPtyA = false;        // A also offers a KISS pseudo-terminal
     LinkSettings remote;          // B's connected-mode settings
+    bool agwPortA = false;        // A also offers an AGW port, with these settings:
+    LinkSettings local;
 };
 
 class RadioChannel {
@@ -30,6 +32,7 @@ class RadioChannel {
     ~RadioChannel();
 
     std::uint16_t KissPortA() const { return a_->config().kissPort; }
+    std::uint16_t AgwPortA() const { return a_->config().agwPort; }
     std::uint16_t AgwPortB() const { return b_->config().agwPort; }
     std::uint16_t KissPortB() const { return b_->config().kissPort; }
     std::string PtyA() const { return a_->PtyDevice(); }

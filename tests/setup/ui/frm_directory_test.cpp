@@ -1,6 +1,7 @@
 // The setup window over a loaded main window: locations stored and shown in
 // the main window, the program groups' refusals, the callsign list, the colour
-// picker, and "Return to Terminal" pushing its values into the main window.
+// picker, the link group, and "Return to Terminal" pushing its values into the
+// main window.
 #include "setup/ui/frm_directory.h"
 
 #include <QApplication>
@@ -10,9 +11,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "setup/ui/dir_list.h"
 #include "setup/ui/file_list.h"
+#include "setup/ui/link_settings_box.h"
 #include "support/ui/terminal_fixture.h"
 #include "terminal/ui/converse_pane.h"
 
@@ -208,6 +211,14 @@ TEST_F(FrmDirectoryTest, SaveDirectoryReopensTheWindowAfresh) {
     ASSERT_TRUE(fresh);
     EXPECT_TRUE(fresh->Text2->text().isEmpty());
     delete fresh;
+}
+
+TEST_F(FrmDirectoryTest, LinkGroupWritesTheUsersLinkSettings) {
+    Open();
+    auto* link = dir->findChild<LinkSettingsBox*>("grpLink");
+    ASSERT_TRUE(link);
+    link->spnWindow->setValue(4);
+    EXPECT_EQ(settings.Get("Link", "Window", ""), "4");
 }
 
 }  // namespace

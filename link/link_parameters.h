@@ -1,0 +1,34 @@
+// The operator's link parameters, taken when a connection starts: the window,
+// the longest information fields, T1, N2 and whether T1 follows the measured
+// round trip. The defaults are one frame in flight and a fixed 4 s T1.
+#pragma once
+
+#include <cstddef>
+
+namespace ax25 {
+// T1: seconds to wait for an acknowledgement before polling; covers a 200-byte
+// I-frame and its RR at 1200 baud with room for a busy channel.
+inline constexpr float T1 = 4.0f;
+// N2: polls without an answer before the link is declared failed.
+inline constexpr int N2 = 10;
+}  // namespace ax25
+
+struct LinkParameters {
+    int window = 1;               // k: I-frames in flight, 1 to 7
+    std::size_t textField = 200;  // longest information field of typed text
+    std::size_t yappField = 128;  // longest information field of a YAPP segment
+    float t1Seconds = ax25::T1;   // T1, and the first estimate when it adapts
+    int n2 = ax25::N2;
+    bool adaptiveT1 = false;  // T1 from the smoothed round-trip time
+};
+
+namespace link_limits {
+inline constexpr int kMinWindow = 1;
+inline constexpr int kMaxWindow = 7;  // modulo-8 numbering
+inline constexpr std::size_t kMinField = 16;
+inline constexpr std::size_t kMaxField = 256;
+inline constexpr float kMinT1 = 1.0f;
+inline constexpr float kMaxT1 = 30.0f;
+inline constexpr int kMinN2 = 1;
+inline constexpr int kMaxN2 = 30;
+}  // namespace link_limits

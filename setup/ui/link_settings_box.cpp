@@ -1,0 +1,71 @@
+// The "Link" group box: spin boxes with buddy labels in a form, saved on change.
+#include "setup/ui/link_settings_box.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QSpinBox>
+
+#include "setup/link_settings.h"
+
+namespace {
+
+QSpinBox* IntBox(const char* name, int low, int high, int value) {
+    auto* box = new QSpinBox;
+    box->setObjectName(name);
+    box->setRange(low, high);
+    box->setValue(value);
+    return box;
+}
+
+}  // namespace
+
+LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
+    : QGroupBox("Link", parent), m_settings(settings) {
+    using namespace link_limits;
+    setObjectName("grpLink");
+    const LinkParameters p = ReadLinkParameters(settings);
+    const int minField = static_cast<int>(kMinField), maxField = static_cast<int>(kMaxField);
+    spnWindow = IntBox("spnWindow", kMinWindow, kMaxWindow, p.window);
+    spnTextField = IntBox("spnTextField", minField, maxField, static_cast<int>(p.textField));
+    spnYappField = IntBox("spnYappField", minField, maxField, static_cast<int>(p.yappField));
+    spnN2 = IntBox("spnN2", kMinN2, kMaxN2, p.n2);
+    spnT1 = new QDoubleSpinBox;
+    spnT1->setObjectName("spnT1");
+    spnT1->setRange(kMinT1, kMaxT1);
+    spnT1->setDecimals(1);
+    spnT1->setValue(p.t1Seconds);
+    chkAdaptiveT1 = new QCheckBox("Adapt T1 to the measured round trip");
+    chkAdaptiveT1->setObjectName("chkAdaptiveT1");
+    chkAdaptiveT1->setChecked(p.adaptiveT1);
+
+    // Each label is its box's buddy, which names the box for a screen reader.
+    auto* form = new QFormLayout(this);
+    form->addRow("Frames in flight (k)", spnWindow);
+    form->addRow("Longest text field (bytes)", spnTextField);
+    form->addRow("Longest YAPP field (bytes)", spnYappField);
+    form->addRow("T1 (seconds)", spnT1);
+    form->addRow("N2 (polls)", spnN2);
+    form->addRow(chkAdaptiveT1);
+    spnWindow->setAccessibleName("Frames in flight (k)");
+    spnTextField->setAccessibleName("Longest text field (bytes)");
+    spnYappField->setAccessibleName("Longest YAPP field (bytes)");
+    spnT1->setAccessibleName("T1 (seconds)");
+    spnN2->setAccessibleName("N2 (polls)");
+
+    for (QSpinBox* box : {spnWindow, spnTextField, spnYappField, spnN2})
+        connect(box, &QSpinBox::valueChanged, this, &LinkSettingsBox::Save);
+    connect(spnT1, &QDoubleSpinBox::valueChanged, this, &LinkSettingsBox::Save);
+    connect(chkAdaptiveT1, &QCheckBox::toggled, this, &LinkSettingsBox::Save);
+}
+
+void LinkSettingsBox::Save() {
+    LinkParameters p;
+    p.window = spnWindow->value();
+    p.textField = static_cast<std::size_t>(spnTextField->value());
+    p.yappField = static_cast<std::size_t>(spnYappField->value());
+    p.t1Seconds = static_cast<float>(spnT1->value());
+    p.n2 = spnN2->value();
+    p.adaptiveT1 = chkAdaptiveT1->isChecked();
+    SaveLinkParameters(m_settings, p);
+}

@@ -1,0 +1,30 @@
+// The setup window's "Link" group: frames in flight, the longest information
+// fields, T1, N2 and T1's adaptation. Each change is saved at once; the link
+// takes the values when its next connection starts.
+#pragma once
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QSpinBox;
+class UserSettings;
+
+class LinkSettingsBox : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    explicit LinkSettingsBox(UserSettings& settings, QWidget* parent = nullptr);
+
+    QSpinBox* spnWindow;
+    QSpinBox* spnTextField;
+    QSpinBox* spnYappField;
+    QDoubleSpinBox* spnT1;
+    QSpinBox* spnN2;
+    QCheckBox* chkAdaptiveT1;
+
+  private:
+    void Save();
+
+    UserSettings& m_settings;
+};

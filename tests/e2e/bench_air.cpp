@@ -1,0 +1,104 @@
+// Throughput on the air at 1200 baud: 20 kB by YAPP between two stations of
+// the project's library (k = 4 with a 256-byte field and the adaptive T1, then
+// the default link for comparison), and the same 20 kB between two AGW clients
+// of Dire Wolf's own connected mode (MAXFRAME 4, PACLEN 256), each on a fresh
+// channel. Time runs from the first byte handed over to the last one received.
+// The last line is the ratio of our k = 4 figure to Dire Wolf's.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "harness/agw_client.h"
+#include "harness/headless_station.h"
+#include "harness/radio_channel.h"
+#include "harness/yapp_on_air.h"
+#include "support/temp_folder.h"
+#include "yapp/yapp_sender.h"
+
+namespace {
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBaud = 1200;
+constexpr int kWindow = 4;
+constexpr int kField = 256;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void SetWindow(HeadlessStation& station) {
+    station.With([&](Station&) {
+        station.settings.Save("Link", "Window", std::to_string(kWindow));
+        station.settings.Save("Link", "YappField", std::to_string(kField));
+        station.settings.Save("Link", "AdaptiveT1", "Yes");
+    });
+}
+
+// Bytes of file per second from N0CALL-1 on A to Q1AB on B.
+double OurYapp(bool window) {
+    TempFolder folder;
+    RadioChannel channel({.baud = kBaud});
+    std::filesystem::create_directories(folder.path() / "a");
+    std::filesystem::create_directories(folder.path() / "b");
+    HeadlessStation a(channel.KissPortA(), "N0CALL-1", folder.path() / "a");
+    HeadlessStation b(channel.KissPortB(), "Q1AB", folder.path() / "b");
+    if (window) {
+        SetWindow(a);
+        SetWindow(b);
+    }
+    a.Call("Q1AB");
+    if (!a.WaitConnected(30s)) throw std::runtime_error("no connection\n" + a.Transcript());
+    const std::string content = YappFileContent();
+    folder.Write("DATA.BIN", content);
+    const auto start = Clock::now();
+    a.With([&](Station& s) { YappStartSend(s, (folder.path() / "DATA.BIN").string()); });
+    const auto received = [](const Station&, const RecordingOutput& out) {
+        return out.All("converse").find("*** YAPP received: DATA.BIN") != std::string::npos;
+    };
+    if (!b.WaitUntil(received, kYappTransferTimeout) ||
+        folder.Read("b/Received/DATA.BIN") != content)
+        throw std::runtime_error("the file did not arrive\n" + a.Transcript() + b.ConverseText());
+    return kYappFileBytes / Since(start);
+}
+
+// Bytes per second from one AGW client to the other through Dire Wolf's link.
+double DirewolfOwn() {
+    const LinkSettings link{.paclen = kField, .maxframe = kWindow};
+    RadioChannel channel({.baud = kBaud, .remote = link, .agwPortA = true, .local = link});
+    AgwClient a(channel.AgwPortA()), b(channel.AgwPortB());
+    a.Register("N0CALL-1");
+    b.Register("Q1AB");
+    a.Connect("N0CALL-1", "Q1AB");
+    if (!a.WaitConnectNotices(1, 30s)) throw std::runtime_error("no connection\n" + channel.Logs());
+    const std::string content = YappFileContent();
+    std::string text(content.size(), 'x');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char>('!' + content[i] % 90);
+    const auto start = Clock::now();
+    // Interop: Dire Wolf loses a large AGW D frame; PACLEN-sized ones go whole.
+    for (std::size_t at = 0; at < text.size(); at += kField)
+        a.SendData("N0CALL-1", "Q1AB", text.substr(at, kField));
+    if (!b.WaitReceivedText(text.size(), kYappTransferTimeout) || b.ReceivedText() != text)
+        throw std::runtime_error("the data did not arrive\n" + channel.Logs());
+    return text.size() / Since(start);
+}
+
+}  // namespace
+
+int main() {
+    try {
+        const double ours = OurYapp(true);
+        std::printf("ours, YAPP, k = %d, %d-byte field: %.0f B/s\n", kWindow, kField, ours);
+        const double direwolf = DirewolfOwn();
+        std::printf("Dire Wolf, MAXFRAME %d, PACLEN %d: %.0f B/s\n", kWindow, kField, direwolf);
+        const double single = OurYapp(false);
+        std::printf("ours, YAPP, k = 1, 128-byte field (defaults): %.0f B/s\n", single);
+        std::printf("throughput ratio to Dire Wolf: %.2f\n", ours / direwolf);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}

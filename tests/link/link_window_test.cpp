@@ -1,0 +1,235 @@
+// The link's window and its timers: which N(R) a frame of the remote may carry,
+// k frames in flight over a lossy channel, and T1 following the round trip.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "link/information_transfer.h"
+#include "link/retransmission.h"
+#include "support/ax25_frames.h"
+#include "support/hex.h"
+#include "support/random_bytes.h"
+#include "support/sim_channel.h"
+#include "support/temp_folder.h"
+#include "yapp/yapp_sender.h"
+
+namespace {
+
+constexpr auto Rsp = Marking::Response;
+
+void SetLink(TestStation& t, std::string_view key, const std::string& value) {
+    t.settings.Save("Link", key, value);
+}
+
+// Three frames in flight, N(S) 2, 3 and 4: V(A) is 2 and V(S) is 5.
+void ThreeInFlight(TestStation& t) {
+    SetLink(t, "Window", "7");
+    t.Connect();
+    t.s.conn.SendSeq = t.s.conn.AckSeq = 2;
+    for (const char* text : {"a", "b", "c"}) SendIFrame(t.s, text);
+    t.Sent();
+}
+
+enum class Carrier { RR, REJ, I };
+
+Bytes FrameWith(Carrier kind, int nr) {
+    switch (kind) {
+        case Carrier::RR:
+            return Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, nr));
+        case Carrier::REJ:
+            return Ax25("N0CALL", "Q1AB", Rsp, SControl(kREJ, nr));
+        default:
+            return Ax25("N0CALL", "Q1AB", Marking::Command, IControl(nr, 0), 0xF0, "x");
+    }
+}
+
+std::string CarrierName(Carrier kind) {
+    static const char* const names[] = {"RR", "REJ", "I"};
+    return names[static_cast<int>(kind)];
+}
+
+class EveryNr : public testing::TestWithParam<Carrier> {};
+
+// N(R) 2 to 5 acknowledge that many frames; every other value is from no
+// frame of ours and changes nothing.
+TEST_P(EveryNr, OnlyAnNrFromVaToVsIsTaken) {
+    for (int nr = 0; nr < 8; ++nr) {
+        SCOPED_TRACE("N(R) " + std::to_string(nr));
+        TestStation t;
+        ThreeInFlight(t);
+        t.Receive(FrameWith(GetParam(), nr));
+        const auto& c = t.s.conn;
+        const bool inRange = nr >= 2 && nr <= 5;
+        EXPECT_EQ(c.AckSeq, inRange ? nr : 2);
+        EXPECT_EQ(c.Unacknowledged.size(), inRange ? 5u - nr : 3u);
+        EXPECT_EQ(c.OutstandingCount, static_cast<int>(c.Unacknowledged.size()));
+        EXPECT_EQ(c.SendSeq, 5);
+        if (!c.Unacknowledged.empty()) {
+            EXPECT_EQ(c.Unacknowledged.front().ns, c.AckSeq);
+        }
+        if (GetParam() == Carrier::I) {
+            EXPECT_EQ(t.out.All("received"), inRange ? "x" : "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, EveryNr, testing::Values(Carrier::RR, Carrier::REJ, Carrier::I),
+                         [](const auto& info) { return CarrierName(info.param); });
+
+// Numbered lines, so any loss, repeat or reordering shows.
+std::string Numbered(const std::string& who, std::size_t bytes) {
+    std::string text;
+    for (int n = 0; text.size() < bytes; ++n) text += who + " line " + std::to_string(n) + ".\n";
+    text.resize(bytes);
+    return text;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class WindowOverLossyChannel : public testing::TestWithParam<int> {};
+
+TEST_P(WindowOverLossyChannel, TextBothWaysAndAFileArriveOnceInOrder) {
+    TempFolder temp;
+    SimChannel ch(
+        "N0CALL", "Q1AB",
+        {.lossRate = 0.2, .seed = 11, .baud = 9600, .stepSeconds = 0.01, .folder = temp.path()});
+    for (TestStation* t : {&ch.a, &ch.b}) {
+        SetLink(*t, "Window", std::to_string(GetParam()));
+        SetLink(*t, "AdaptiveT1", "Yes");
+    }
+    ASSERT_TRUE(ch.Connect(ch.a, ch.b));
+    const std::string fromA = Numbered("A", 6000), fromB = Numbered("B", 6000);
+    for (std::size_t at = 0; at < fromA.size(); at += 500) {
+        SimChannel::Type(ch.a, fromA.substr(at, 500));
+        SimChannel::Type(ch.b, fromB.substr(at, 500));
+    }
+    ASSERT_TRUE(ch.RunUntil(
+        [&] {
+            return ch.b.out.All("received").size() >= fromA.size() &&
+                   ch.a.out.All("received").size() >= fromB.size();
+        },
+        3600));
+    ch.Run(10);  // anything sent twice would show now
+    EXPECT_TRUE(ch.b.out.All("received") == fromA) << "A to B differs";
+    EXPECT_TRUE(ch.a.out.All("received") == fromB) << "B to A differs";
+
+    const std::string content = RandomBytes(6000, 3);
+    temp.Write("FILE.BIN", content);
+    YappStartSend(ch.a.s, (temp.path() / "FILE.BIN").string());
+    ASSERT_TRUE(
+        ch.RunUntil([&] { return ch.a.s.yapp.YappMode == 0 && ch.b.s.yapp.YappMode == 0; }, 3600))
+        << ch.a.out.All("converse") << ch.b.out.All("converse");
+    EXPECT_EQ(FileText(ch.b.s.ProgramFolder() / "Received" / "FILE.BIN"), content);
+    ch.Run(30);
+    EXPECT_TRUE(ch.a.s.conn.SessionActive && ch.b.s.conn.SessionActive);
+    EXPECT_TRUE(ch.a.s.conn.Unacknowledged.empty() && ch.b.s.conn.Unacknowledged.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(K, WindowOverLossyChannel, testing::Range(1, 8),
+                         [](const auto& info) { return "k" + std::to_string(info.param); });
+
+// The frame that fills the window asks for the remote's answer with P.
+TEST(LinkWindow, KFramesGoAtOnceAndTheLastCarriesP) {
+    TestStation t;
+    SetLink(t, "Window", "3");
+    t.Connect();
+    QueueTxText(t.s, std::string(450, 'w') + "tail");
+    ServiceTxQueue(t.s);
+    const auto I = [](int ns, const std::string& text, bool poll) {
+        return ToHex(Ax25("Q1AB", "N0CALL", Marking::Command, IControl(0, ns, poll), 0xF0, text));
+    };
+    EXPECT_EQ(t.Sent(), (std::vector<std::string>{I(0, std::string(200, 'w'), false),
+                                                  I(1, std::string(200, 'w'), false),
+                                                  I(2, std::string(50, 'w') + "tail", true)}));
+    EXPECT_FALSE(LinkWindowOpen(t.s));
+}
+
+// Received with k above 1: a frame with P is answered at once, the others by
+// one RR after T2, or by the N(R) of an I-frame of ours before that.
+TEST(LinkWindow, ABurstIsAcknowledgedOnce) {
+    TestStation t;
+    SetLink(t, "Window", "4");
+    t.Connect();
+    const auto In = [](int ns, bool poll) {
+        return Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, ns, poll), 0xF0, "d");
+    };
+    // The answer to P is a response; the RR after T2 goes as every RR for an I-frame does.
+    const auto RR = [](int nr, bool f) {
+        return ToHex(Ax25("Q1AB", "N0CALL", f ? Rsp : Marking::Command, SControl(kRR, nr, f)));
+    };
+    t.Receive(In(0, false));
+    t.Receive(In(1, false));
+    EXPECT_TRUE(t.Sent().empty());
+    t.Receive(In(2, true));
+    EXPECT_EQ(t.Sent(), std::vector<std::string>{RR(3, true)});
+    t.Receive(In(3, false));
+    t.RunFor(kT2 - 0.2);
+    EXPECT_TRUE(t.Sent().empty());
+    t.RunFor(0.3);
+    EXPECT_EQ(t.Sent(), std::vector<std::string>{RR(4, false)});
+    t.RunFor(kT2 + 1);
+    EXPECT_TRUE(t.Sent().empty());
+}
+
+// T1 against the round trip: each row's frames are acknowledged after
+// roundTrip seconds, every lostEvery-th one lost once (recovered by a poll).
+struct RoundTripCase {
+    const char* name;
+    double roundTrip;
+    int lostEvery;  // 0: nothing lost
+    double t1;      // the estimate after 60 frames
+};
+
+class T1Estimate : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(T1Estimate, FollowsTheRoundTripAndIgnoresRecoveries) {
+    const RoundTripCase& row = GetParam();
+    TestStation t;
+    SetLink(t, "AdaptiveT1", "Yes");
+    t.Connect();
+    EXPECT_FLOAT_EQ(CurrentT1(t.s.conn), ax25::T1) << "the first estimate is the set T1";
+    for (int n = 1; n <= 60; ++n) {
+        QueueTxText(t.s, "x");
+        ServiceTxQueue(t.s);
+        if (row.lostEvery && n % row.lostEvery == 0) {
+            const float t1 = CurrentT1(t.s.conn);
+            t.RunFor(t1 + 0.1);
+            ASSERT_TRUE(t.s.conn.TimerRecovery);
+            EXPECT_FLOAT_EQ(CurrentT1(t.s.conn), std::min(2 * t1, 30.0f)) << "a retry backs off";
+            t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn.AckSeq, true)));
+        }
+        t.SetTime(t.Time() + row.roundTrip);
+        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn.SendSeq)));
+        ASSERT_EQ(t.s.conn.OutstandingCount, 0);
+    }
+    EXPECT_NEAR(CurrentT1(t.s.conn), row.t1, 0.05 * row.t1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, T1Estimate,
+    testing::Values(RoundTripCase{"fast_channel_stops_at_the_floor", 0.1, 0, 0.5},
+                    RoundTripCase{"one_second", 1.0, 0, 2.0},
+                    RoundTripCase{"one_second_with_losses", 1.0, 5, 2.0},
+                    RoundTripCase{"three_seconds", 3.0, 0, 6.0},
+                    RoundTripCase{"three_seconds_with_losses", 3.0, 3, 6.0},
+                    RoundTripCase{"slow_channel_stops_at_the_ceiling", 20.0, 0, 30.0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LinkWindow, DefaultsKeepOneFrameAndAFixedT1) {
+    TestStation t;
+    t.Connect();
+    EXPECT_EQ(t.s.conn.MaxOutstanding, 1);
+    for (int n = 0; n < 20; ++n) {
+        QueueTxText(t.s, "x");
+        ServiceTxQueue(t.s);
+        t.SetTime(t.Time() + 0.2);
+        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn.SendSeq)));
+    }
+    EXPECT_FLOAT_EQ(CurrentT1(t.s.conn), ax25::T1);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The link parameters in the per-user store: defaults, limits, and a round trip
+// through saving.
+#include "setup/link_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fakes.h"
+
+namespace {
+
+TEST(LinkSettings, NothingStoredIsOneFrameAndAFixedFourSecondT1) {
+    InMemoryUserSettings store;
+    const LinkParameters p = ReadLinkParameters(store);
+    EXPECT_EQ(p.window, 1);
+    EXPECT_EQ(p.textField, 200u);
+    EXPECT_EQ(p.yappField, 128u);
+    EXPECT_FLOAT_EQ(p.t1Seconds, 4.0f);
+    EXPECT_EQ(p.n2, 10);
+    EXPECT_FALSE(p.adaptiveT1);
+}
+
+// Each stored text and what the window reads from it.
+TEST(LinkSettings, StoredTextsReadWithinTheLimits) {
+    const struct {
+        const char* text;
+        int window;
+    } rows[] = {{"4", 4}, {" 7 ", 7}, {"0", 1}, {"8", 7}, {"-3", 1}, {"k", 1}, {"", 1}, {"2.5", 1}};
+    for (const auto& row : rows) {
+        InMemoryUserSettings store;
+        store.Save("Link", "Window", row.text);
+        EXPECT_EQ(ReadLinkParameters(store).window, row.window) << '"' << row.text << '"';
+    }
+    InMemoryUserSettings store;
+    for (const auto& [key, value] : {std::pair{"TextField", "9999"},
+                                     {"YappField", "3"},
+                                     {"T1", "0.2"},
+                                     {"N2", "99"},
+                                     {"AdaptiveT1", "yes"}})
+        store.Save("Link", key, value);
+    const LinkParameters p = ReadLinkParameters(store);
+    EXPECT_EQ(p.textField, 256u);
+    EXPECT_EQ(p.yappField, 16u);
+    EXPECT_FLOAT_EQ(p.t1Seconds, 1.0f);
+    EXPECT_EQ(p.n2, 30);
+    EXPECT_TRUE(p.adaptiveT1);
+}
+
+TEST(LinkSettings, SavedParametersReadBack) {
+    InMemoryUserSettings store;
+    const LinkParameters saved{.window = 4,
+                               .textField = 256,
+                               .yappField = 256,
+                               .t1Seconds = 2.5f,
+                               .n2 = 6,
+                               .adaptiveT1 = true};
+    SaveLinkParameters(store, saved);
+    EXPECT_EQ(store.Get("Link", "T1", ""), "2.5");
+    const LinkParameters read = ReadLinkParameters(store);
+    EXPECT_EQ(read.window, 4);
+    EXPECT_EQ(read.textField, 256u);
+    EXPECT_EQ(read.yappField, 256u);
+    EXPECT_FLOAT_EQ(read.t1Seconds, 2.5f);
+    EXPECT_EQ(read.n2, 6);
+    EXPECT_TRUE(read.adaptiveT1);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The setup window's "Link" group: it shows the stored link parameters, saves
+// each change at once, and names every control for a screen reader.
+#include "setup/ui/link_settings_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+
+#include "setup/link_settings.h"
+#include "support/fakes.h"
+
+namespace {
+
+TEST(LinkSettingsBox, ShowsTheStoredValuesAndSavesEachChange) {
+    InMemoryUserSettings store;
+    store.Save("Link", "Window", "3");
+    LinkSettingsBox box(store);
+    EXPECT_EQ(box.title(), "Link");
+    EXPECT_EQ(box.spnWindow->value(), 3);
+    EXPECT_EQ(box.spnTextField->value(), 200);
+    EXPECT_EQ(box.spnYappField->value(), 128);
+    EXPECT_DOUBLE_EQ(box.spnT1->value(), 4.0);
+    EXPECT_EQ(box.spnN2->value(), 10);
+    EXPECT_FALSE(box.chkAdaptiveT1->isChecked());
+
+    box.spnWindow->setValue(9);  // above the range: the box keeps it at 7
+    box.spnYappField->setValue(256);
+    box.spnT1->setValue(2.5);
+    box.chkAdaptiveT1->setChecked(true);
+    const LinkParameters p = ReadLinkParameters(store);
+    EXPECT_EQ(p.window, 7);
+    EXPECT_EQ(p.yappField, 256u);
+    EXPECT_FLOAT_EQ(p.t1Seconds, 2.5f);
+    EXPECT_TRUE(p.adaptiveT1);
+}
+
+TEST(LinkSettingsBox, EveryControlHasAName) {
+    InMemoryUserSettings store;
+    LinkSettingsBox box(store);
+    for (QWidget* w : std::initializer_list<QWidget*>{box.spnWindow, box.spnTextField,
+                                                      box.spnYappField, box.spnT1, box.spnN2})
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    EXPECT_FALSE(box.chkAdaptiveT1->text().isEmpty());
+}
+
+}  // namespace
