@@ -8,6 +8,7 @@
 #include "link/connection.h"
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
+#include "terminal/session_events.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void AcceptSABM(Station& s, const Bytes& frame, Called called) {
     c.MaxOutstanding = 1;
     s.yapp.YappMode = 0;
     SendUA(s, frame);
+    SessionStarted(
+        s, called == Called::Mailbox ? SessionOrigin::MailboxCaller : SessionOrigin::Caller);
     if (called == Called::Mailbox) return OpenMailboxConnection(s);
     ReportConnected(s);
 }
@@ -114,5 +117,6 @@ void HandleUA(Station& s, const Bytes& frame) {
     ClearLinkVariables(s);
     c.SessionActive = true;
     c.MaxOutstanding = 1;
+    SessionStarted(s, SessionOrigin::Operator);
     ReportConnected(s);
 }

@@ -10,9 +10,11 @@
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
 #include "link/connection.h"
+#include "link/heard_frame.h"
 #include "link/information_transfer.h"
 #include "link/received_text.h"
 #include "station/station.h"
+#include "terminal/monitor_feed.h"
 
 namespace {
 
@@ -39,9 +41,34 @@ void ShowNodeRoutedText(Station& s, const Ax25Frame& f, const Bytes& frame) {
     s.out().AppendReceivedText(ReceivedTextLineEnds(ToText(frame, f.InfoAt())));
 }
 
+// The monitor shows I and UI frames with information, and every S frame.
+std::string MonitorLine(const Ax25Frame& f, const Bytes& frame) {
+    switch (f.kind) {
+        case FrameClass::I:
+            if (!f.HasInformation(frame)) return {};
+            return MonitorPrefix(f) + "[I] " + ToText(frame, f.InfoAt());
+        case FrameClass::S: {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%X", f.control);
+            return MonitorPrefix(f) + "[S] &H" + hex;
+        }
+        case FrameClass::U:
+            if (f.control != kUI || !f.HasInformation(frame)) return {};
+            return MonitorPrefix(f) + "[UI] " + ToText(frame, f.InfoAt());
+    }
+    return {};
+}
+
+HeardFrame Heard(const Ax25Frame& f, const Bytes& frame) {
+    return {.source = f.source,
+            .destination = f.destination,
+            .path = {},
+            .kind = f.kind,
+            .monitorLine = MonitorLine(f, frame)};
+}
+
 void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
     if (!f.HasInformation(frame)) return;
-    s.out().AppendMonitorLine(MonitorPrefix(f) + "[I] " + ToText(frame, f.InfoAt()));
     const std::string local = LocalSessionCall(s);
     if (SameCallsign(f.source, local) || !s.conn.SessionActive || f.viaDigipeater) return;
     if (SameCallsign(f.source, ConnectionRemote(s)) && SameCallsign(f.destination, local)) {
@@ -53,9 +80,6 @@ void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 }
 
 void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%X", f.control);
-    s.out().AppendMonitorLine(MonitorPrefix(f) + "[S] &H" + hex);
     if (!s.conn.SessionActive || f.viaDigipeater) return;
     if (SameCallsign(f.source, LocalSessionCall(s))) return;
     if (!SameCallsign(f.source, ConnectionRemote(s))) return;
@@ -68,11 +92,7 @@ void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 }
 
 void DispatchUFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
-    if (f.control == kUI) {
-        if (f.HasInformation(frame))
-            s.out().AppendMonitorLine(MonitorPrefix(f) + "[UI] " + ToText(frame, f.InfoAt()));
-        return;
-    }
+    if (f.control == kUI) return;
     if (!f.viaDigipeater) HandleControlFrame(s, f.control, frame);
 }
 
@@ -81,6 +101,7 @@ void DispatchUFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 void ProcessAx25Frame(Station& s, const Bytes& frame) {
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
+    MonitorHeardFrame(s, Heard(f, frame));
     switch (f.kind) {
         case FrameClass::I:
             DispatchIFrame(s, f, frame);

@@ -8,6 +8,7 @@
 #include "link/received_text.h"
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
+#include "terminal/session_events.h"
 #include "yapp/yapp_link.h"
 
 namespace {
@@ -41,6 +42,7 @@ void DeliverText(Station& s, std::uint8_t pid, const Bytes& info) {
     if (pid != 0xF0 && pid != 0xFE) return;
     const std::string text = ReceivedTextLineEnds(ToText(info));
     AcknowledgeIFrame(s);
+    SessionTextPassed(s, SessionDirection::Received, text);
     if (s.mailbox.PersonalMailboxSession) return HandleMailboxInput(s, text);
     s.out().AppendReceivedText(text);
 }
@@ -49,7 +51,9 @@ void DeliverText(Station& s, std::uint8_t pid, const Bytes& info) {
 
 void QueueTxText(Station& s, const std::string& text) {
     const auto& c = s.conn;
-    if (s.yapp.YappMode != 2 && c.SessionActive && !c.DisconnectPending) s.conn.TxQueue += text;
+    if (s.yapp.YappMode == 2 || !c.SessionActive || c.DisconnectPending) return;
+    s.conn.TxQueue += text;
+    SessionTextPassed(s, SessionDirection::Sent, text);
 }
 
 void ServiceTxQueue(Station& s) {

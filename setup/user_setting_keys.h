@@ -20,6 +20,18 @@ inline constexpr std::string_view kMyCallsign = "MyCallsign";
 
 // The device each COM name stands for on this platform, keyed "COM1", "COM2", ...
 inline constexpr std::string_view kSerialDevices = "SerialDevices";
+
+// Monitor options, session logs and the notice of a call; "Yes" or "No".
+inline constexpr std::string_view kOperator = "Operator";
+inline constexpr std::string_view kMonitorTimeStamps = "MonitorTimeStamps";
+inline constexpr std::string_view kHideSupervisory = "HideSupervisory";
+inline constexpr std::string_view kOnlyThisStation = "OnlyThisStation";
+inline constexpr std::string_view kSessionLogs = "SessionLogs";
+inline constexpr std::string_view kCallSound = "CallSound";
+
+// The stations heard, one line each, kept across restarts.
+inline constexpr std::string_view kHeardList = "HeardList";
+inline constexpr std::string_view kStations = "Stations";
 }  // namespace user_keys
 
 namespace user_defaults {

@@ -25,6 +25,7 @@
 #include "setup/ui/dir_list.h"
 #include "setup/ui/drive_list.h"
 #include "setup/ui/file_list.h"
+#include "setup/ui/operator_settings_box.h"
 #include "setup/user_setting_keys.h"
 #include "station/station.h"
 #include "terminal/font_size.h"
@@ -201,6 +202,7 @@ void frmDirectory::LayOut(const std::array<QGroupBox*, 4>& groups) {
     auto* side = new QVBoxLayout;
     side->addWidget(CreateCallsignBox());
     side->addWidget(CreateColorBox());
+    side->addWidget(new OperatorSettingsBox(m_s.userSettings()));
     side->addStretch();
     side->addWidget(Command3 = Button("Command3", "Return to Terminal"));
     side->addWidget(Command7 = Button("Command7", "Enter Saved Directories to Drive"));

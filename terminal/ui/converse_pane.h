@@ -34,6 +34,8 @@ class ConversePane : public QPlainTextEdit {
     // Inserts the text at the end in one style and leaves the insertion point
     // there with nothing selected. CR LF, a lone CR and a lone LF each break the line.
     void AppendRun(const std::string& text, const Style& style);
+    // The text after the last line break gives way to this one, in one style.
+    void ReplaceLastLine(const std::string& text, const Style& style);
     // Insertion point to the end, nothing selected.
     void MoveToEnd();
     // What the operator types next looks like this.

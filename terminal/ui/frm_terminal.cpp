@@ -45,6 +45,7 @@ FrmTerminal::FrmTerminal(QtStation& qs, QWidget* parent)
     ConnectHandlers();
     m_serial = new SerialTncControls(*this, m_s);
     m_qs.output.Attach(m_s, *TxtConverse, *TxtMonitor, *TxtStatus, *Text2);
+    m_qs.attention.Attach(this);
 }
 
 void FrmTerminal::CreateControls() {
@@ -77,6 +78,7 @@ void FrmTerminal::CreateControls() {
     Cmdrestart = Button("Cmdrestart", "Restart Program");
     Command2 = Button("Command2", "Return to Packet Mail");
     Command1 = Button("Command1", "EXIT");
+    CmdHeardList = Button("CmdHeardList", "Heard List");
 
     Label1 = Label("Label1", "Connection Status");
     Label2 = Label("Label2", "Receive File Location");
@@ -130,6 +132,7 @@ void FrmTerminal::ConnectHandlers() {
     on(Cmdrestart, &FrmTerminal::Cmdrestart_Click);
     on(Command2, &FrmTerminal::Command2_Click);
     on(Command1, &FrmTerminal::Command1_Click);
+    on(CmdHeardList, &FrmTerminal::CmdHeardList_Click);
     connect(Timer1, &QTimer::timeout, this, &FrmTerminal::Timer1_Timer);
     connect(TimerClock, &QTimer::timeout, this, &FrmTerminal::TimerClock_Timer);
     QTcpSocket& wskiss = m_qs.carrier.wskiss;

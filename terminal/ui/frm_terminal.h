@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class ConversePane;
+class FrmHeardList;
 class MonitorPane;
 class QComboBox;
 class QLabel;
@@ -61,6 +62,7 @@ class FrmTerminal : public QWidget {
     QPushButton* Cmdrestart;
     QPushButton* Command2;
     QPushButton* Command1;
+    QPushButton* CmdHeardList;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -122,10 +124,12 @@ class FrmTerminal : public QWidget {
     void CmdReturntoDirectory_Click();
     void Cmdrestart_Click();
     void Command2_Click();
+    void CmdHeardList_Click();
 
     QtStation& m_qs;
     Station& m_s;
     bool m_loaded = false;
     QWidget* m_startWindow = nullptr;
     SerialTncControls* m_serial = nullptr;
+    FrmHeardList* m_heardList = nullptr;
 };

@@ -1,6 +1,7 @@
 // Typing in the converse pane: every key first sets the insertion style, so the
 // operator's text shows in the transmit colour during a session; Enter is
-// consumed before the pane sees it and its line goes to the typed-line rules.
+// consumed before the pane sees it and its line goes to the typed-line rules;
+// Ctrl+Up and Ctrl+Down bring back earlier typed lines.
 #include <QKeyEvent>
 
 #include "link/connection.h"
@@ -14,9 +15,16 @@
 bool FrmTerminal::TxtConverse_KeyPress(QKeyEvent* key) {
     const DisplayState& d = m_s.display;
     const bool transmitting = !d.LocalMailboxMode && m_s.conn.SessionActive;
-    TxtConverse->SetInsertionStyle(
-        {FromBgr(transmitting ? d.ConverseTransmitColor : d.ConverseTextColor),
-         UsableFontSize(d.TerminalFontSize)});
+    const ConversePane::Style style{
+        FromBgr(transmitting ? d.ConverseTransmitColor : d.ConverseTextColor),
+        UsableFontSize(d.TerminalFontSize)};
+    TxtConverse->SetInsertionStyle(style);
+    const bool control = (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    if (control && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        const auto line = RecallTypedLine(m_s, TxtConverse->LastLine(), key->key() == Qt::Key_Up);
+        if (line) TxtConverse->ReplaceLastLine(*line, style);
+        return true;
+    }
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     ConverseEnter(m_s, TxtConverse->LastLine());
     return true;

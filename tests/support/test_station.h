@@ -19,6 +19,8 @@ struct TestStation {
     FakeCarrier carrier;
     FakeProgressView progress;
     RecordingDialogs dialogs;
+    InMemoryUserSettings settings;
+    RecordingAttention attention;
     Station s;
 
     // The frame arrives over the carrier and is processed at once.
