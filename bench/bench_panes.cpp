@@ -18,7 +18,9 @@
 
 #include "link/ax25_codec.h"
 #include "link/kiss_framing.h"
+#include "setup/modem_settings.h"
 #include "station/qt/qt_station.h"
+#include "support/fakes.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
@@ -111,12 +113,13 @@ void RunUntil(Condition holds) {
 void BM_FrameToConverse(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "qd4kzb-bench-panes";
     std::filesystem::create_directories(folder / "prog");
-    QtStation qs(folder / "prog");
+    InMemoryUserSettings settings;
+    QtStation qs(folder / "prog", {.userSettings = &settings});
     FrmTerminal frm(qs);
     frm.EnsureLoaded();
     QTcpServer modem;
     modem.listen(QHostAddress::LocalHost);
-    qs.carrier.tcpPort = modem.serverPort();
+    SaveModemSettings(settings, {.port = modem.serverPort()});
     frm.TxtCallsign->setText(QStringLiteral("Q1AB"));
     frm.CmdConnectTCP->click();
     modem.waitForNewConnection(5000);

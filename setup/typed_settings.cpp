@@ -3,24 +3,15 @@
 #include "setup/typed_settings.h"
 
 #include <charconv>
-#include <optional>
 
 #include "platform/text.h"
+#include "setup/setting_number.h"
 #include "setup/settings_store.h"
 #include "setup/user_setting_keys.h"
 
 namespace {
 
 constexpr float kDefaultFontSize = 12;
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::string Get(UserSettings& settings, std::string_view key, std::string_view defaultText) {
     return settings.Get(user_keys::kTerminalColors, key, defaultText);
@@ -38,9 +29,9 @@ std::string ReadSerialModeSetting(const std::filesystem::path& programFolder) {
 std::uint32_t ReadColorSetting(UserSettings& settings, std::string_view key,
                                std::string_view defaultText) {
     constexpr std::int64_t kWhite = 0xFFFFFF;
-    const auto color = ParseNumber<std::int64_t>(Get(settings, key, defaultText));
+    const auto color = ParseSettingNumber<std::int64_t>(Get(settings, key, defaultText));
     if (color && *color >= 0 && *color <= kWhite) return static_cast<std::uint32_t>(*color);
-    return ParseNumber<std::uint32_t>(defaultText).value_or(0);
+    return ParseSettingNumber<std::uint32_t>(defaultText).value_or(0);
 }
 
 void SaveColorSetting(UserSettings& settings, std::string_view key, std::uint32_t color) {
@@ -49,7 +40,7 @@ void SaveColorSetting(UserSettings& settings, std::string_view key, std::uint32_
 
 float ReadFontSizeSetting(UserSettings& settings) {
     const auto size =
-        ParseNumber<float>(Get(settings, user_keys::kFontSize, user_defaults::kFontSize));
+        ParseSettingNumber<float>(Get(settings, user_keys::kFontSize, user_defaults::kFontSize));
     return size && *size > 0 ? *size : kDefaultFontSize;
 }
 

@@ -32,6 +32,12 @@ inline constexpr std::string_view kCallSound = "CallSound";
 // The stations heard, one line each, kept across restarts.
 inline constexpr std::string_view kHeardList = "HeardList";
 inline constexpr std::string_view kStations = "Stations";
+
+// Where the sound modem's KISS TCP port is, and whether a dropped connection is tried again.
+inline constexpr std::string_view kModem = "Modem";
+inline constexpr std::string_view kModemHost = "Host";
+inline constexpr std::string_view kModemPort = "Port";
+inline constexpr std::string_view kModemReconnect = "Reconnect";
 }  // namespace user_keys
 
 namespace user_defaults {

@@ -26,6 +26,7 @@
 #include "setup/ui/drive_list.h"
 #include "setup/ui/file_list.h"
 #include "setup/ui/operator_settings_box.h"
+#include "setup/ui/modem_settings_box.h"
 #include "setup/user_setting_keys.h"
 #include "station/station.h"
 #include "terminal/font_size.h"
@@ -203,6 +204,7 @@ void frmDirectory::LayOut(const std::array<QGroupBox*, 4>& groups) {
     side->addWidget(CreateCallsignBox());
     side->addWidget(CreateColorBox());
     side->addWidget(new OperatorSettingsBox(m_s.userSettings()));
+    side->addWidget(new ModemSettingsBox(m_s.userSettings()));
     side->addStretch();
     side->addWidget(Command3 = Button("Command3", "Return to Terminal"));
     side->addWidget(Command7 = Button("Command7", "Enter Saved Directories to Drive"));

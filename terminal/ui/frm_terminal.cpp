@@ -135,10 +135,7 @@ void FrmTerminal::ConnectHandlers() {
     on(CmdHeardList, &FrmTerminal::CmdHeardList_Click);
     connect(Timer1, &QTimer::timeout, this, &FrmTerminal::Timer1_Timer);
     connect(TimerClock, &QTimer::timeout, this, &FrmTerminal::TimerClock_Timer);
-    QTcpSocket& wskiss = m_qs.carrier.wskiss;
-    connect(&wskiss, &QTcpSocket::connected, this, &FrmTerminal::wskiss_Connect);
-    connect(&wskiss, &QTcpSocket::readyRead, this, &FrmTerminal::wskiss_DataArrival);
-    connect(&wskiss, &QTcpSocket::disconnected, this, &FrmTerminal::wskiss_Close);
+    ConnectTcpHandlers();
     TxtConverse->installEventFilter(this);
 }
 

@@ -19,6 +19,7 @@ class QTimer;
 class QtStation;
 class SerialTncControls;
 class Station;
+enum class TcpFailure;
 
 class FrmTerminal : public QWidget {
     Q_OBJECT
@@ -95,8 +96,13 @@ class FrmTerminal : public QWidget {
     void PreparePanes();
     void Form_Unload();
     void ShowClock();
-    // Closes wskiss, if open, without its closed event.
+    // Closes wskiss, if open, without its closed event; gives up an attempt or
+    // a reconnecting under way.
     void CloseTcpSocket();
+    void ConnectTcpHandlers();
+    // Starts an attempt to the modem's host and port as the settings give them.
+    void ConnectToModem();
+    void ReconnectAfterDrop();
     // The TCP button's caption and the serial button's visibility for a carrier on or off.
     void ShowTcpButtons(bool on);
 
@@ -106,6 +112,8 @@ class FrmTerminal : public QWidget {
     void wskiss_Connect();
     void wskiss_DataArrival();
     void wskiss_Close();
+    void wskiss_AttemptFailed(TcpFailure failure, const QString& description);
+    void TcpRetry_Due();
     void Command3_Click();
     void CmdClearConverse_Click();
     void Command1_Click();
@@ -132,4 +140,5 @@ class FrmTerminal : public QWidget {
     QWidget* m_startWindow = nullptr;
     SerialTncControls* m_serial = nullptr;
     FrmHeardList* m_heardList = nullptr;
+    int m_tcpRetryAttempt = 0;  // from 1 while reconnecting to the modem
 };

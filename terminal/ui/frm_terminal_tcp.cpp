@@ -1,20 +1,31 @@
 // The TCP carrier to the sound modem: the CmdConnectTCP toggle and the events of
 // the socket wskiss. Arriving bytes are processed at once, unless a pass over
 // the KISS buffer is already running, in which case they wait for it or for the
-// next service tick.
+// next service tick. The modem's host and port are read at each attempt; a
+// failed attempt is reported and switches the carrier off, and with reconnect
+// on a dropped connection is tried again until it is back or switched off.
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "link/connection.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
 #include "platform/qt/text_codec.h"
+#include "setup/modem_settings.h"
 #include "station/qt/qt_station.h"
 #include "terminal/beacon.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
+
+void FrmTerminal::ConnectTcpHandlers() {
+    QtKissCarrier& c = m_qs.carrier;
+    connect(&c.wskiss, &QTcpSocket::connected, this, &FrmTerminal::wskiss_Connect);
+    connect(&c.wskiss, &QTcpSocket::readyRead, this, &FrmTerminal::wskiss_DataArrival);
+    connect(&c.wskiss, &QTcpSocket::disconnected, this, &FrmTerminal::wskiss_Close);
+    connect(&c, &QtKissCarrier::TcpAttemptFailed, this, &FrmTerminal::wskiss_AttemptFailed);
+    connect(&c, &QtKissCarrier::TcpRetryDue, this, &FrmTerminal::TcpRetry_Due);
+}
 
 void FrmTerminal::CmdConnectTCP_Click() {
     if (m_s.window.TcpLinkOn) {
@@ -38,15 +49,20 @@ void FrmTerminal::CmdConnectTCP_Click() {
         m_s.dialogs().ShowMessage("Enter your callsign first.", MessageIcon::None);
         return;
     }
-    QtKissCarrier& c = m_qs.carrier;
     CloseTcpSocket();
     m_s.window.ActiveTransport = "TCP";
-    c.wskiss.connectToHost(c.tcpHost, c.tcpPort);
     m_s.out().ShowStatus("Opening TCP...");
     m_s.out().AppendConverseText("*** Opening TCP KISS port...\r\n");
-    Text2->setText(QString::number(c.tcpPort));
     m_s.window.TcpLinkOn = true;
     ShowTcpButtons(true);
+    // Last, since an attempt may fail before the call returns.
+    ConnectToModem();
+}
+
+void FrmTerminal::ConnectToModem() {
+    const ModemSettings modem = ReadModemSettings(m_s.userSettings());
+    Text2->setText(QString::number(modem.port));
+    m_qs.carrier.ConnectTcp(FromCp1252(modem.host), modem.port);
 }
 
 void FrmTerminal::ShowTcpButtons(bool on) {
@@ -55,20 +71,34 @@ void FrmTerminal::ShowTcpButtons(bool on) {
 }
 
 void FrmTerminal::CloseTcpSocket() {
-    QTcpSocket& wskiss = m_qs.carrier.wskiss;
-    if (wskiss.state() == QAbstractSocket::UnconnectedState) return;
-    const QSignalBlocker quiet(wskiss);
-    wskiss.flush();
-    wskiss.abort();
+    m_qs.carrier.CloseTcp();
+    m_tcpRetryAttempt = 0;
 }
 
 void FrmTerminal::wskiss_Connect() {
+    const bool again = m_tcpRetryAttempt > 0;
+    m_tcpRetryAttempt = 0;
     m_s.window.TcpLinkOn = true;
     m_s.window.ActiveTransport = "TCP";
     InitKissBuffer(m_s);
     m_s.out().ShowStatus("TCP connected");
-    m_s.out().AppendConverseText("\r\n*** TCP connected\r\n");
+    m_s.out().AppendConverseText(again ? std::string(kTcpReconnectedLine)
+                                       : std::string("\r\n*** TCP connected\r\n"));
     AppendPrompt(m_s);
+}
+
+void FrmTerminal::wskiss_AttemptFailed(TcpFailure failure, const QString& description) {
+    if (m_tcpRetryAttempt > 0) {
+        m_qs.carrier.ScheduleTcpRetry();
+        return;
+    }
+    const QtKissCarrier& c = m_qs.carrier;
+    m_s.window.TcpLinkOn = false;
+    if (m_s.window.ActiveTransport == "TCP") m_s.window.ActiveTransport.clear();
+    m_s.out().AppendConverseText(
+        TcpFailedLine(ToCp1252(c.TcpHost()), c.TcpPort(), failure, ToCp1252(description)));
+    m_s.out().ShowStatus("Ready");
+    ShowTcpButtons(false);
 }
 
 void FrmTerminal::wskiss_DataArrival() {
@@ -79,6 +109,10 @@ void FrmTerminal::wskiss_DataArrival() {
 }
 
 void FrmTerminal::wskiss_Close() {
+    if (ReadModemSettings(m_s.userSettings()).reconnect) {
+        ReconnectAfterDrop();
+        return;
+    }
     m_s.window.TcpLinkOn = false;
     if (m_s.window.ActiveTransport == "TCP") m_s.window.ActiveTransport.clear();
     const ConnectionState& c = m_s.conn;
@@ -89,4 +123,24 @@ void FrmTerminal::wskiss_Close() {
     }
     m_s.out().ShowStatus("Ready");
     ShowTcpButtons(false);
+}
+
+// The carrier stays on, as while connecting: frames meanwhile are dropped, and
+// the button switches it off.
+void FrmTerminal::ReconnectAfterDrop() {
+    const ConnectionState& c = m_s.conn;
+    const std::string lost = c.SessionActive ? c.RemoteCallsign : std::string();
+    if (c.SessionActive || c.ConnectPending || c.DisconnectPending) ResetSession(m_s);
+    const QtKissCarrier& carrier = m_qs.carrier;
+    m_s.out().AppendConverseText(
+        TcpDroppedLines(ToCp1252(carrier.TcpHost()), carrier.TcpPort(), lost));
+    m_s.out().ShowStatus(std::string(kTcpLostStatus));
+    m_qs.carrier.ScheduleTcpRetry();
+}
+
+void FrmTerminal::TcpRetry_Due() {
+    ++m_tcpRetryAttempt;
+    const ModemSettings modem = ReadModemSettings(m_s.userSettings());
+    m_s.out().ShowStatus(TcpReconnectStatus(modem.host, modem.port, m_tcpRetryAttempt));
+    ConnectToModem();
 }

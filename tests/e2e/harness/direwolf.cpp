@@ -27,8 +27,12 @@ void AddIfSet(std::ofstream& out, const char* keyword, int value, int unset) {
 }  // namespace
 
 Direwolf::Direwolf(const std::filesystem::path& folder, const DirewolfConfig& config)
-    : config_(config) {
+    : config_(config), log_(folder / ("direwolf_" + config_.name)) {
     WriteFiles(folder);
+    Start();
+}
+
+void Direwolf::Start() {
     std::vector<std::string> argv{"stdbuf", "-oL", "-eL", "direwolf",
                                   "-t",     "0",   "-c",  configFile_.string()};
     if (config_.kissPty) argv.push_back("-p");
@@ -36,9 +40,11 @@ Direwolf::Direwolf(const std::filesystem::path& folder, const DirewolfConfig& co
         argv.push_back("-e");
         argv.push_back(std::to_string(config_.bitErrorRate));
     }
+    // A run after the first keeps its own log.
+    const std::string run = runs_++ ? "_" + std::to_string(runs_) : "";
     process_ = std::make_unique<ChildProcess>(
         argv, std::vector<std::string>{"ALSA_CONFIG_PATH=" + alsaConfig_.string()},
-        folder / ("direwolf_" + config_.name + ".log"));
+        log_.string() + run + ".log");
 }
 
 Direwolf::~Direwolf() {

@@ -47,11 +47,16 @@ class Direwolf {
     std::string Log() const { return process_->Log(); }
     // The KISS pseudo-terminal's device, once Dire Wolf has announced it.
     std::string PtyDevice() const;
+    // Ends the program, as when the modem's machine goes down, and starts it
+    // again on the same configuration; readiness is for the caller to wait for.
+    void Stop() { process_->Stop(); }
+    void Start();
 
   private:
     void WriteFiles(const std::filesystem::path& folder);
 
     DirewolfConfig config_;
-    std::filesystem::path txFifo_, alsaConfig_, configFile_;
+    std::filesystem::path txFifo_, alsaConfig_, configFile_, log_;
+    int runs_ = 0;
     std::unique_ptr<ChildProcess> process_;
 };

@@ -60,6 +60,15 @@ void RadioChannel::WaitReady(const RadioChannelOptions& options) {
         throw std::runtime_error("Dire Wolf A announced no KISS pseudo-terminal");
 }
 
+void RadioChannel::StartA() {
+    a_->Start();
+    try {
+        KissClient probe(KissPortA(), kReadyWithin);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(e.what()) + "\n" + Logs());
+    }
+}
+
 std::string RadioChannel::Logs() const {
     return "--- Dire Wolf A ---\n" + a_->Log() + "--- Dire Wolf B ---\n" + b_->Log();
 }

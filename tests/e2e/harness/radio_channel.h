@@ -34,6 +34,10 @@ class RadioChannel {
     std::uint16_t KissPortB() const { return b_->config().kissPort; }
     std::string PtyA() const { return a_->PtyDevice(); }
     AudioRelay& relay() { return *relay_; }
+    // Instance A goes down, closing its clients' connections; StartA brings it
+    // back on the same ports and returns once its KISS port answers.
+    void StopA() { a_->Stop(); }
+    void StartA();
     const std::filesystem::path& folder() const { return folder_.path(); }
     // Both instances' logs, for a failure message.
     std::string Logs() const;

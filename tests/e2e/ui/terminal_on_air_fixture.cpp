@@ -20,8 +20,9 @@ void TerminalOnAirFixture::StartChannel(const RadioChannelOptions& options) {
     frm->TxtCallsign->setText(QString::fromLatin1(kStation));
 }
 
-void TerminalOnAirFixture::OpenTcpCarrier() {
-    qs->carrier.tcpPort = channel->KissPortA();
+void TerminalOnAirFixture::OpenTcpCarrier(ModemSettings modem) {
+    modem.port = channel->KissPortA();
+    SaveModemSettings(settings, modem);
     frm->CmdConnectTCP->click();
     ASSERT_TRUE(
         Wait([&] { return frm->TxtStatus->text() == QStringLiteral("TCP connected"); }, 10s));

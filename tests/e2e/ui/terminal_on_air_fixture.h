@@ -12,6 +12,7 @@
 
 #include "harness/agw_client.h"
 #include "harness/radio_channel.h"
+#include "setup/modem_settings.h"
 #include "support/ui/terminal_fixture.h"
 
 class TerminalOnAirFixture : public TerminalFixture {
@@ -24,8 +25,9 @@ class TerminalOnAirFixture : public TerminalFixture {
     // Starts the channel, registers the remote's call and loads the window
     // with the station's call typed in; the carrier is the test's to open.
     void StartChannel(const RadioChannelOptions& options);
-    // Opens the TCP carrier on A's KISS port; returns once it is connected.
-    void OpenTcpCarrier();
+    // Opens the TCP carrier on A's KISS port, reached at the settings' host and
+    // with their reconnect switch; returns once it is connected.
+    void OpenTcpCarrier(ModemSettings modem = {});
     // Shows both panes and the Dire Wolf logs when the test failed.
     void TearDown() override;
 

@@ -5,13 +5,14 @@
 #include <QTest>
 
 #include "link/kiss_framing.h"
+#include "setup/modem_settings.h"
 #include "terminal/ui/frm_terminal.h"
 
 TcpModemFixture::TcpModemFixture(const char* callsign) {
     Load();
     frm->TxtCallsign->setText(QString::fromLatin1(callsign));
     modem.listen(QHostAddress::LocalHost);
-    qs->carrier.tcpPort = modem.serverPort();
+    SaveModemSettings(settings, {.port = modem.serverPort()});
 }
 
 QTcpSocket* TcpModemFixture::Open() {

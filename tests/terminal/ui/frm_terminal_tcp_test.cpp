@@ -1,7 +1,13 @@
 // The TCP carrier against a local server standing in for the sound modem: the
-// toggle's captions and messages, a refused connection, a connection that
-// carries frames both ways (a burst of them into the monitor in few insertions),
-// and the far end closing idle or during a session.
+// toggle's captions and messages, attempts that fail (refused, unreachable,
+// name not found, no answer) or are cancelled, a connection that carries
+// frames both ways (a burst of them into the monitor in few insertions), the
+// far end closing idle or during a session, and reconnecting after a drop.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -10,6 +16,7 @@
 #include <QTest>
 
 #include "link/kiss_framing.h"
+#include "setup/modem_settings.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
 #include "support/ui/tcp_modem_fixture.h"
@@ -17,6 +24,37 @@
 #include "terminal/ui/monitor_pane.h"
 
 namespace {
+using namespace std::chrono_literals;
+
+// A listener whose accept queue is full: the kernel drops every further SYN,
+// so an attempt gets no answer at all, as from a host that has gone away.
+class SilentListener {
+  public:
+    SilentListener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        auto* a = reinterpret_cast<sockaddr*>(&address);
+        socklen_t length = sizeof address;
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        bind(m_listener, a, length);
+        listen(m_listener, 0);
+        getsockname(m_listener, a, &length);
+        m_port = ntohs(address.sin_port);
+        m_filler = socket(AF_INET, SOCK_STREAM, 0);
+        ::connect(m_filler, a, length);
+    }
+    ~SilentListener() {
+        close(m_filler);
+        close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+
+  private:
+    int m_listener = -1, m_filler = -1;
+    quint16 m_port = 0;
+};
+
 class TcpCarrierTest : public TcpModemFixture {
   protected:
     std::string Converse() const { return frm->TxtConverse->Text(); }
@@ -34,31 +72,59 @@ TEST_F(TcpCarrierTest, NoCallsignAsksForOneAndOpensNothing) {
     EXPECT_EQ(Converse(), "");
 }
 
-TEST_F(TcpCarrierTest, RefusedConnectionStaysOnSilentlyUntilPressedAgain) {
+TEST_F(TcpCarrierTest, FailedAttemptIsReportedAndSwitchesTheCarrierOff) {
     const quint16 deadPort = modem.serverPort();
     modem.close();
-    qs->carrier.tcpPort = deadPort;
-    frm->Text2->setText(QStringLiteral("COM3"));
+    const SilentListener silent;
+    const struct {
+        std::string host;
+        quint16 port;
+        std::string reason;
+    } rows[] = {
+        {"127.0.0.1", deadPort, "connection refused"},
+        // The kernel refuses TCP to a multicast group as unreachable, on any network.
+        {"224.0.0.1", 8100, "host unreachable"},
+        {"nonexistent.invalid", 8100, "host name not found"},
+        {"127.0.0.1", silent.port(), "no answer within 10 s"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        // Only the silent listener's row waits out the time-out, shortened for the test.
+        qs->carrier.connectTimeout = row.port == silent.port() ? 300ms : kTcpConnectTimeout;
+        SaveModemSettings(settings, {.host = row.host, .port = row.port});
+        frm->Text2->setText(QStringLiteral("COM3"));
+        frm->CmdConnectTCP->click();
+        EXPECT_EQ(frm->Text2->text(), QString::number(row.port));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return frm->CmdConnectTCP->text() == QStringLiteral("TCP OFF"); }, 10000));
+        EXPECT_EQ(Converse(), "*** Opening TCP KISS port...\r\n*** TCP connection to " + row.host +
+                                  ":" + std::to_string(row.port) + " failed: " + row.reason +
+                                  "\r\n");
+        EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
+        EXPECT_FALSE(frm->cmdConnectSerial->isHidden());
+        EXPECT_TRUE(s->window.ActiveTransport.empty());
+        EXPECT_FALSE(s->window.TcpLinkOn);
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(TcpCarrierTest, AttemptUnderWayShowsTcpOnAndPressingAgainCancelsIt) {
+    const SilentListener silent;
+    SaveModemSettings(settings, {.port = silent.port()});
+    qs->carrier.connectTimeout = 300ms;
+    QSignalSpy failures(&qs->carrier, &QtKissCarrier::TcpAttemptFailed);
     frm->CmdConnectTCP->click();
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP ON"));
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Opening TCP..."));
-    EXPECT_EQ(Converse(), "*** Opening TCP KISS port...\r\n");
-    EXPECT_EQ(frm->Text2->text(), QString::number(deadPort));
     EXPECT_TRUE(frm->cmdConnectSerial->isHidden());
-    EXPECT_EQ(s->conn.MyCallsign, "Q1AB");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return qs->carrier.wskiss.state() == QAbstractSocket::UnconnectedState; }));
-    EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Opening TCP..."));
     EXPECT_EQ(s->window.ActiveTransport, "TCP");
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(s->conn.MyCallsign, "Q1AB");
 
     frm->CmdConnectTCP->click();
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP OFF"));
-    EXPECT_TRUE(Converse().ends_with("*** TCP disconnected\r\n"));
+    EXPECT_EQ(Converse(), "*** Opening TCP KISS port...\r\n*** TCP disconnected\r\n");
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
-    EXPECT_FALSE(frm->cmdConnectSerial->isHidden());
-    EXPECT_TRUE(s->window.ActiveTransport.empty());
-    EXPECT_FALSE(s->window.TcpLinkOn);
+    EXPECT_FALSE(failures.wait(900));
 }
 
 TEST_F(TcpCarrierTest, ConnectedCarrierShowsThePromptAndCarriesFramesBothWays) {
@@ -134,5 +200,57 @@ TEST_F(TcpCarrierTest, PressDuringASessionDisconnectsItAndKeepsTheCarrier) {
     EXPECT_TRUE(s->window.TcpLinkOn);
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP ON"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesAvailable() > 0; }));  // the DISC
+}
+TEST_F(TcpCarrierTest, WithReconnectADropEndsTheSessionAndTheCarrierComesBack) {
+    const quint16 port = modem.serverPort();
+    SaveModemSettings(settings, {.port = port, .reconnect = true});
+    qs->carrier.retryInterval = 50ms;
+    QTcpSocket* peer = Open();
+    ASSERT_NE(peer, nullptr);
+    s->conn.RemoteCallsign = "Q9XYZ";
+    s->conn.SessionActive = true;
+    modem.close();  // the modem goes away: attempts are refused meanwhile
+    peer->close();
+    const QString trying = QStringLiteral("Reconnecting to 127.0.0.1:%1, attempt ").arg(port);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QString status = frm->TxtStatus->text();
+        return status.startsWith(trying) && status != trying + "1";
+    }));
+    EXPECT_TRUE(
+        Converse().ends_with("\r\n*** TCP connection closed\r\n"
+                             "*** Session with Q9XYZ lost: link reset\r\n"
+                             "*** Reconnecting to 127.0.0.1:" +
+                             std::to_string(port) + " every 5 s\r\n"));
+    EXPECT_FALSE(s->conn.SessionActive);
+    EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP ON"));
+    EXPECT_TRUE(frm->cmdConnectSerial->isHidden());
+
+    ASSERT_TRUE(modem.listen(QHostAddress::LocalHost, port));
+    // Waits in the event loop, where the window's next attempt is made.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modem.hasPendingConnections(); }));
+    QTcpSocket* again = modem.nextPendingConnection();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Converse().ends_with("\r\n*** TCP reconnected\r\n\r\ncmd:"); }));
+    EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("TCP connected"));
+    s->carrier().KISS_SendBytes(Hex("C0 00 41 42 C0"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return again->bytesAvailable() == 5; }));
+}
+
+TEST_F(TcpCarrierTest, PressWhileReconnectingSwitchesOffAndStopsTrying) {
+    SaveModemSettings(settings, {.port = modem.serverPort(), .reconnect = true});
+    qs->carrier.retryInterval = 50ms;
+    QTcpSocket* peer = Open();
+    ASSERT_NE(peer, nullptr);
+    modem.close();
+    peer->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->TxtStatus->text().startsWith("Reconnecting"); }));
+    EXPECT_EQ(Converse().find("Session with"), std::string::npos);
+    frm->CmdConnectTCP->click();
+    EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP OFF"));
+    EXPECT_TRUE(Converse().ends_with("*** TCP disconnected\r\n"));
+    EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
+    EXPECT_FALSE(s->window.TcpLinkOn);
+    QSignalSpy retries(&qs->carrier, &QtKissCarrier::TcpRetryDue);
+    EXPECT_FALSE(retries.wait(500));
 }
 }  // namespace
