@@ -38,6 +38,7 @@ TEST_F(OperatorFeaturesOnAir, RemoteCallsAnInactiveWindowAndTheConversationIsKep
 
     remote->Connect(kRemote, kStation);
     ASSERT_TRUE(WaitConverse(std::string("*** Connected to ") + kRemote, 30s));
+    ASSERT_TRUE(Wait([&] { return remote->ConnectNotices() == 1; }, 10s));
     EXPECT_EQ(alerted, std::vector<QWidget*>{frm.get()});
     remote->SendData(kRemote, kStation, "hello from the remote\r");
     ASSERT_TRUE(WaitConverse("hello from the remote\r\n", 20s));
