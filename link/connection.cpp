@@ -37,6 +37,8 @@ void ClearLinkVariables(Station& s) {
     c.T1StartTime = 0;
     c.RetryCount = 0;
     c.RejectSent = c.PollPending = false;
+    // Anything left of a transfer belonged to the link that ended.
+    s.yapp.Leftovers = YappLeftovers::None;
 }
 
 void InitLinkState(Station& s) {

@@ -76,9 +76,11 @@ void HandleDISC(Station& s, const Bytes& frame) {
     EndWithMessage(s, "Disconnected from ");
 }
 
+// Addressed like the session's own frames, so that a mailbox caller's DM ends
+// the mailbox connection.
 void HandleDM(Station& s, const Bytes& frame) {
     auto& c = s.conn;
-    if (!SameCallsign(DecodeCallsign(frame, 0), c.MyCallsign)) return;
+    if (!SameCallsign(DecodeCallsign(frame, 0), LocalSessionCall(s))) return;
     if (!c.RemoteCallsign.empty() && !SameCallsign(DecodeCallsign(frame, 7), c.RemoteCallsign))
         return;
     if (c.DisconnectPending) return EndWithMessage(s, "Disconnected from ");

@@ -81,8 +81,11 @@ void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 
 void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
     if (!s.conn.SessionActive || f.viaDigipeater) return;
-    if (SameCallsign(f.source, LocalSessionCall(s))) return;
-    if (!SameCallsign(f.source, ConnectionRemote(s))) return;
+    const std::string local = LocalSessionCall(s);
+    if (SameCallsign(f.source, local)) return;
+    // A node holding several links acknowledges and polls each user from the
+    // same callsign: only what it says to us belongs to our link.
+    if (!SameCallsign(f.source, ConnectionRemote(s)) || !SameCallsign(f.destination, local)) return;
     const std::uint8_t type = f.control & 0x0F;
     if (type == kRR || type == kRNR) {
         HandleConnectionFrame(s, f, [&] { HandleRR_KISS(s, f.control, frame); });

@@ -99,6 +99,7 @@ void AcceptIFrame(Station& s, int ns, int nr, std::uint8_t pid, const Bytes& inf
         if (s.yapp.TxState >= TX_WAIT_RR) return YappTxHandleAck(s, info);
         return YappReceiveData(s, info);
     }
+    if (DropYappLeftover(s, info)) return AcknowledgeIFrame(s);
     if (IsYappSendInit(info)) return YappReceiveStart(s, ns, info);
     DeliverText(s, pid, info);
 }

@@ -105,7 +105,7 @@ void OpenMailboxConnection(Station& s) {
 bool MailboxGoodbyeRule(Station& s) {
     MailboxState& m = s.mailbox;
     if (!m.PersonalMailboxSession || m.PersonalMailboxState != MailboxDialogue::BYE ||
-        s.conn.OutstandingCount != 0)
+        s.conn.OutstandingCount != 0 || !s.conn.TxQueue.empty())
         return false;
     m.PersonalMailboxState = MailboxDialogue::MENU;
     SendDISC(s);

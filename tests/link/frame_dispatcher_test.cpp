@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "link/information_transfer.h"
 #include "link/received_text.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
@@ -13,6 +16,7 @@
 namespace {
 
 constexpr auto Cmd = Marking::Command;
+constexpr auto Rsp = Marking::Response;
 
 struct DispatchCase {
     const char* name;
@@ -107,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Q9XYZ > N0CALL-1 [S] &H11"},
                      "",
                      {}},
+        DispatchCase{"rr_poll_from_the_remote_to_a_third_station_is_only_monitored",
+                     true,
+                     Ax25("Q3XY", "Q1AB", Cmd, 0x11),
+                     {"Q1AB > Q3XY [S] &H11"},
+                     "",
+                     {}},
         DispatchCase{"beacon",
                      false,
                      Ax25("CQ", "Q1AB", Cmd, 0x03, 0xF0, "hello"),
@@ -127,6 +137,71 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      "",
                      {}}),
+    [](const auto& info) { return info.param.name; });
+
+// Everything of the link that a received S-frame could move, for comparison.
+std::string LinkState(const ConnectionState& c) {
+    std::ostringstream state;
+    state << "V(S)=" << c.SendSeq << " V(R)=" << c.RecvSeq << " V(A)=" << c.AckSeq
+          << " outstanding=" << c.OutstandingCount << " kept=" << c.Unacknowledged.size()
+          << " queue='" << c.TxQueue << "' T1=" << c.T1Running << "@" << c.T1StartTime
+          << " recovery=" << c.TimerRecovery << " retries=" << c.RetryCount
+          << " rej=" << c.RejectSent << " poll=" << c.PollPending << " active=" << c.SessionActive;
+    return state.str();
+}
+
+struct OtherDestinationCase {
+    const char* name;
+    bool mailbox;             // the remote called our mailbox, N0CALL-3
+    const char* destination;  // where the remote's S-frames go instead of to us
+};
+
+class SFramesToOthers : public testing::TestWithParam<OtherDestinationCase> {};
+
+// A node holding links to several users sends all of them RR, RNR and REJ from
+// the same callsign. None addressed elsewhere may move our link or draw an
+// answer, whatever its N(R), P/F bit or marking; afterwards the link goes on.
+TEST_P(SFramesToOthers, LeaveTheLinkAloneAndDrawNoAnswer) {
+    const auto& c = GetParam();
+    TestStation t("N0CALL");
+    t.s.mailbox.PersonalMailboxEnabled = true;
+    t.s.mailbox.MailboxCallsign = "N0CALL-3";
+    const std::string local = c.mailbox ? "N0CALL-3" : "N0CALL";
+    if (c.mailbox) {
+        t.Receive(Ax25(local, "Q1AB", Cmd, kSABM | kPollFinal));  // greeted: one I-frame out
+    } else {
+        t.Connect("Q1AB");
+        QueueTxText(t.s, "hello");
+        ServiceTxQueue(t.s);
+    }
+    t.Sent();
+    ASSERT_EQ(t.s.conn.OutstandingCount, 1);
+    const std::string before = LinkState(t.s.conn);
+    for (const std::uint8_t type : {kRR, kRNR, kREJ})
+        for (int nr = 0; nr < 8; ++nr)
+            for (const Marking marking : {Cmd, Rsp})
+                for (const bool pf : {false, true}) {
+                    const Bytes frame =
+                        Ax25(c.destination, "Q1AB", marking, SControl(type, nr, pf));
+                    t.Receive(frame);
+                    EXPECT_EQ(LinkState(t.s.conn), before) << ToHex(frame);
+                    EXPECT_TRUE(t.Sent().empty()) << ToHex(frame);
+                }
+    t.Receive(Ax25(local, "Q1AB", Rsp, SControl(kRR, 1)));
+    EXPECT_EQ(t.s.conn.OutstandingCount, 0);
+    QueueTxText(t.s, "next");
+    ServiceTxQueue(t.s);
+    EXPECT_EQ(t.Sent(), std::vector<std::string>{
+                            ToHex(Ax25("Q1AB", local, Cmd, IControl(0, 1), 0xF0, "next"))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SFramesToOthers,
+    testing::Values(OtherDestinationCase{"third_station", false, "Q3XY"},
+                    OtherDestinationCase{"another_ssid_of_ours", false, "N0CALL-2"},
+                    OtherDestinationCase{"our_mailbox_while_we_converse", false, "N0CALL-3"},
+                    OtherDestinationCase{"mailbox_session_third_station", true, "Q3XY"},
+                    OtherDestinationCase{"mailbox_session_station_callsign", true, "N0CALL"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ReceivedTextLineEnds, ExpandsCrAndCollapsesDoubledLineEnds) {

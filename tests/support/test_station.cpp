@@ -15,6 +15,7 @@ TestStation::TestStation(const std::string& myCallsign, std::filesystem::path pr
                  .progress = &progress,
                  .dialogs = &dialogs,
                  .userSettings = &settings,
+                 .files = &files,
                  .attention = &attention},
         std::move(programFolder)) {
     SetTime(time_);

@@ -21,6 +21,7 @@ struct TestStation {
     RecordingDialogs dialogs;
     InMemoryUserSettings settings;
     RecordingAttention attention;
+    FakeFileChooser files;
     Station s;
 
     // The frame arrives over the carrier and is processed at once.
