@@ -7,6 +7,7 @@
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
 #include "station/station.h"
+#include "terminal/session_events.h"
 #include "yapp/yapp_link.h"
 
 namespace {
@@ -149,6 +150,7 @@ void ResetSession(Station& s) {
         // The progress window may be gone; the reset goes on regardless.
     }
     auto& c = s.conn;
+    if (c.SessionActive) SessionEnded(s);
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
     s.yapp.YappMode = 0;

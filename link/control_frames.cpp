@@ -7,6 +7,7 @@
 #include "link/retransmission.h"
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
+#include "terminal/session_events.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ void AcceptSABM(Station& s, const Bytes& frame, Called called) {
     TakeLinkParameters(s);
     s.yapp.YappMode = 0;
     SendUA(s, frame);
+    SessionStarted(
+        s, called == Called::Mailbox ? SessionOrigin::MailboxCaller : SessionOrigin::Caller);
     if (called == Called::Mailbox) return OpenMailboxConnection(s);
     ReportConnected(s);
 }
@@ -114,5 +117,6 @@ void HandleUA(Station& s, const Bytes& frame) {
     ClearLinkVariables(s);
     c.SessionActive = true;
     TakeLinkParameters(s);
+    SessionStarted(s, SessionOrigin::Operator);
     ReportConnected(s);
 }

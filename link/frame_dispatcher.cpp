@@ -10,19 +10,17 @@
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
 #include "link/connection.h"
+#include "link/heard_frame.h"
 #include "link/information_transfer.h"
 #include "link/received_text.h"
 #include "station/station.h"
+#include "terminal/monitor_feed.h"
 
 namespace {
 
 // "via" and the path, each digipeater that has repeated the frame marked "*".
 std::string MonitorPath(const Ax25Frame& f) {
-    std::string path;
-    for (const auto& digipeater : f.digipeaters)
-        path +=
-            (path.empty() ? "via " : ",") + digipeater.callsign + (digipeater.repeated ? "*" : "");
-    return path.empty() ? path : path + " ";
+    return f.digipeaters.empty() ? std::string() : "via " + PathText(f.digipeaters) + " ";
 }
 
 std::string MonitorPrefix(const Ax25Frame& f) {
@@ -50,9 +48,34 @@ void ShowNodeRoutedText(Station& s, const Ax25Frame& f, const Bytes& frame) {
     s.out().AppendReceivedText(ReceivedTextLineEnds(ToText(frame, f.InfoAt())));
 }
 
+// The monitor shows I and UI frames with information, and every S frame.
+std::string MonitorLine(const Ax25Frame& f, const Bytes& frame) {
+    switch (f.kind) {
+        case FrameClass::I:
+            if (!f.HasInformation(frame)) return {};
+            return MonitorPrefix(f) + "[I] " + ToText(frame, f.InfoAt());
+        case FrameClass::S: {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%X", f.control);
+            return MonitorPrefix(f) + "[S] &H" + hex;
+        }
+        case FrameClass::U:
+            if (f.control != kUI || !f.HasInformation(frame)) return {};
+            return MonitorPrefix(f) + "[UI] " + ToText(frame, f.InfoAt());
+    }
+    return {};
+}
+
+HeardFrame Heard(const Ax25Frame& f, const Bytes& frame) {
+    return {.source = f.source,
+            .destination = f.destination,
+            .path = f.digipeaters,
+            .kind = f.kind,
+            .monitorLine = MonitorLine(f, frame)};
+}
+
 void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
     if (!f.HasInformation(frame)) return;
-    s.out().AppendMonitorLine(MonitorPrefix(f) + "[I] " + ToText(frame, f.InfoAt()));
     const std::string local = LocalSessionCall(s);
     if (SameCallsign(f.source, local) || !s.conn.SessionActive || f.AwaitsDigipeater()) return;
     if (SameCallsign(f.source, ConnectionRemote(s)) && SameCallsign(f.destination, local)) {
@@ -64,9 +87,6 @@ void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 }
 
 void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%X", f.control);
-    s.out().AppendMonitorLine(MonitorPrefix(f) + "[S] &H" + hex);
     if (!s.conn.SessionActive || f.AwaitsDigipeater()) return;
     const std::string local = LocalSessionCall(s);
     if (SameCallsign(f.source, local)) return;
@@ -82,11 +102,7 @@ void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 }
 
 void DispatchUFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
-    if (f.control == kUI) {
-        if (f.HasInformation(frame))
-            s.out().AppendMonitorLine(MonitorPrefix(f) + "[UI] " + ToText(frame, f.InfoAt()));
-        return;
-    }
+    if (f.control == kUI) return;
     if (!f.AwaitsDigipeater()) HandleControlFrame(s, f.control, frame);
 }
 
@@ -95,6 +111,7 @@ void DispatchUFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 void ProcessAx25Frame(Station& s, const Bytes& frame) {
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
+    MonitorHeardFrame(s, Heard(f, frame));
     switch (f.kind) {
         case FrameClass::I:
             DispatchIFrame(s, f, frame);

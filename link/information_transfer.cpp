@@ -9,6 +9,7 @@
 #include "link/service_tick.h"
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
+#include "terminal/session_events.h"
 #include "yapp/yapp_link.h"
 
 namespace {
@@ -44,6 +45,7 @@ void DeliverText(Station& s, std::uint8_t pid, const Bytes& info) {
     AcknowledgeReceived(s);
     // Only the second half of a line end split between frames: already shown.
     if (text.empty()) return;
+    SessionTextPassed(s, SessionDirection::Received, text);
     if (s.mailbox.PersonalMailboxSession) return HandleMailboxInput(s, text);
     s.out().AppendReceivedText(text);
 }
@@ -52,7 +54,9 @@ void DeliverText(Station& s, std::uint8_t pid, const Bytes& info) {
 
 void QueueTxText(Station& s, const std::string& text) {
     const auto& c = s.conn;
-    if (s.yapp.YappMode != 2 && c.SessionActive && !c.DisconnectPending) s.conn.TxQueue += text;
+    if (s.yapp.YappMode == 2 || !c.SessionActive || c.DisconnectPending) return;
+    s.conn.TxQueue += text;
+    SessionTextPassed(s, SessionDirection::Sent, text);
 }
 
 void ServiceTxQueue(Station& s) {

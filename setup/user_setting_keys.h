@@ -30,6 +30,18 @@ inline constexpr std::string_view kLinkT1 = "T1";
 inline constexpr std::string_view kLinkN2 = "N2";
 inline constexpr std::string_view kLinkAdaptiveT1 = "AdaptiveT1";
 
+// Monitor options, session logs and the notice of a call; "Yes" or "No".
+inline constexpr std::string_view kOperator = "Operator";
+inline constexpr std::string_view kMonitorTimeStamps = "MonitorTimeStamps";
+inline constexpr std::string_view kHideSupervisory = "HideSupervisory";
+inline constexpr std::string_view kOnlyThisStation = "OnlyThisStation";
+inline constexpr std::string_view kSessionLogs = "SessionLogs";
+inline constexpr std::string_view kCallSound = "CallSound";
+
+// The stations heard, one line each, kept across restarts.
+inline constexpr std::string_view kHeardList = "HeardList";
+inline constexpr std::string_view kStations = "Stations";
+
 // Where the sound modem's KISS TCP port is, and whether a dropped connection is tried again.
 inline constexpr std::string_view kModem = "Modem";
 inline constexpr std::string_view kModemHost = "Host";

@@ -13,6 +13,7 @@ NullEventLoop nullEventLoop;
 NullSerialPort nullSerial;
 NullOtherWindows nullWindows;
 NullFileChooser nullFiles;
+NullAttention nullAttention;
 }  // namespace
 
 Station::Station(Platform platform, std::filesystem::path programFolder)
@@ -28,4 +29,5 @@ Station::Station(Platform platform, std::filesystem::path programFolder)
     if (!platform_.serial) platform_.serial = &nullSerial;
     if (!platform_.windows) platform_.windows = &nullWindows;
     if (!platform_.files) platform_.files = &nullFiles;
+    if (!platform_.attention) platform_.attention = &nullAttention;
 }

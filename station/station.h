@@ -9,6 +9,7 @@
 #include "link/connection_state.h"
 #include "link/kiss_buffer.h"
 #include "mailbox/mailbox_state.h"
+#include "platform/attention.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
@@ -22,6 +23,9 @@
 #include "platform/user_settings.h"
 #include "terminal/beacon_state.h"
 #include "terminal/display_state.h"
+#include "terminal/heard_list_store.h"
+#include "terminal/line_history.h"
+#include "terminal/session_log.h"
 #include "terminal/window_flags.h"
 #include "yapp/yapp_state.h"
 
@@ -38,6 +42,7 @@ struct Platform {
     SerialPort* serial = nullptr;
     OtherWindows* windows = nullptr;
     FileChooser* files = nullptr;
+    Attention* attention = nullptr;
 };
 
 struct ServiceTickState {
@@ -60,6 +65,7 @@ class Station {
     SerialPort& serial() { return *platform_.serial; }
     OtherWindows& windows() { return *platform_.windows; }
     FileChooser& files() { return *platform_.files; }
+    Attention& attention() { return *platform_.attention; }
     const std::filesystem::path& ProgramFolder() const { return programFolder_; }
 
     KissBuffer kiss;
@@ -70,6 +76,9 @@ class Station {
     BeaconState beacon;
     YappState yapp;
     MailboxState mailbox;
+    HeardListState heard;
+    LineHistory typedLines;
+    SessionLog sessionLog;
 
   private:
     Platform platform_;

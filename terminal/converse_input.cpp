@@ -20,6 +20,14 @@ std::string WithoutLineBreaks(std::string_view text) {
     return out;
 }
 
+// The prompt the input line starts with, as it stands there; empty without one.
+std::string_view PromptOf(std::string_view line) {
+    for (std::string_view prompt : {"COMMAND:", "CMD:"})
+        if (EqualsIgnoreCase(line.substr(0, prompt.size()), prompt))
+            return line.substr(0, prompt.size());
+    return {};
+}
+
 // The text without a leading prefix in any letter case, trimmed again.
 std::string WithoutPrefix(const std::string& text, std::string_view prefix) {
     if (!EqualsIgnoreCase(std::string_view(text).substr(0, prefix.size()), prefix)) return text;
@@ -69,6 +77,9 @@ void ConnectCommand(Station& s, std::string_view text) {
 }  // namespace
 
 void ConverseEnter(Station& s, const std::string& lastLine) {
+    const std::string_view afterPrompt =
+        std::string_view(lastLine).substr(PromptOf(lastLine).size());
+    s.typedLines.Add(std::string(TrimBlanks(WithoutLineBreaks(afterPrompt))));
     if (SerialPlainTextMode(s)) {
         SendPlainSerialLine(s, lastLine);
         return;
@@ -85,6 +96,14 @@ void ConverseEnter(Station& s, const std::string& lastLine) {
         HandleLocalCommand(s, WithoutPrefix(typed, "CMD:"));
         AppendPrompt(s);
     }
+}
+
+std::optional<std::string> RecallTypedLine(Station& s, const std::string& lastLine, bool older) {
+    const std::string_view prompt = PromptOf(lastLine);
+    const std::optional<std::string> line =
+        older ? s.typedLines.Older(lastLine.substr(prompt.size())) : s.typedLines.Newer();
+    if (!line) return std::nullopt;
+    return std::string(prompt) + *line;
 }
 
 void HandleLocalCommand(Station& s, const std::string& command) {

@@ -4,6 +4,7 @@
 // serial mode straight to the TNC. The window hands over the pane's last line.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class Station;
@@ -12,5 +13,8 @@ class Station;
 void ConverseEnter(Station& s, const std::string& lastLine);
 // One local command while no session is active: B or D, or a line for SendConverseLine.
 void HandleLocalCommand(Station& s, const std::string& cmd);
+// The input line with an older (or newer) typed line after its prompt in place
+// of what is typed there; nothing when the history has no such line.
+std::optional<std::string> RecallTypedLine(Station& s, const std::string& lastLine, bool older);
 // Sends the line in a session, or reads it as "C <callsign>" outside one.
 void SendConverseLine(Station& s, const std::string& line);

@@ -26,6 +26,7 @@
 #include "setup/ui/drive_list.h"
 #include "setup/ui/file_list.h"
 #include "setup/ui/link_settings_box.h"
+#include "setup/ui/operator_settings_box.h"
 #include "setup/ui/modem_settings_box.h"
 #include "setup/ui/program_folder_box.h"
 #include "setup/user_setting_keys.h"
@@ -205,6 +206,7 @@ void frmDirectory::LayOut(const std::array<QGroupBox*, 4>& groups) {
     side->addWidget(CreateCallsignBox());
     side->addWidget(CreateColorBox());
     side->addWidget(new LinkSettingsBox(m_s.userSettings()));
+    side->addWidget(new OperatorSettingsBox(m_s.userSettings()));
     side->addWidget(new ModemSettingsBox(m_s.userSettings()));
     side->addWidget(ProgramFolderBox(m_s.ProgramFolder()));
     side->addStretch();

@@ -12,7 +12,8 @@ QtStation::QtStation(std::filesystem::path programFolder, QtStationServices serv
                    .eventLoop = &eventLoop,
                    .serial = &carrier.MSComm1,
                    .windows = services.windows ? services.windows : &windows,
-                   .files = services.files ? services.files : &files},
+                   .files = services.files ? services.files : &files,
+                   .attention = &attention},
           std::move(programFolder)) {
     carrier.Attach(station.window);
     progress.Attach(station);

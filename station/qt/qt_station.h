@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/qt/qt_attention.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_file_chooser.h"
@@ -41,5 +42,6 @@ class QtStation {
     X11Windows windows;
     YappProgressWindows progress;
     QtFileChooser files;
+    QtAttention attention;
     Station station;
 };

@@ -88,6 +88,15 @@ void ConversePane::TypeAtEnd(const QString& text, const Style& style) {
     setTextCursor(c);
 }
 
+void ConversePane::ReplaceLastLine(const std::string& text, const Style& style) {
+    const QTextBlock last = document()->lastBlock();
+    QTextCursor c(document());
+    c.setPosition(last.position() + last.text().lastIndexOf(QChar::LineSeparator) + 1);
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    c.insertText(FromCp1252(text), RunFormat(style));
+    setTextCursor(c);
+}
+
 void ConversePane::MoveToEnd() {
     QTextCursor c = textCursor();
     c.movePosition(QTextCursor::End);

@@ -45,6 +45,8 @@ class ConversePane : public QPlainTextEdit {
     QStringList TakePastedLines();
     // Inserts the text at the end as it stands, as typing it there would.
     void TypeAtEnd(const QString& text, const Style& style);
+    // The text after the last line break gives way to this one, in one style.
+    void ReplaceLastLine(const std::string& text, const Style& style);
     // Insertion point to the end, nothing selected.
     void MoveToEnd();
     // What the operator types or pastes next looks like this; text already in

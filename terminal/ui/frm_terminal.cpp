@@ -46,6 +46,7 @@ FrmTerminal::FrmTerminal(QtStation& qs, QWidget* parent)
     m_serial = new SerialTncControls(*this, m_s);
     m_qs.output.Attach(m_s, *TxtConverse, *TxtMonitor, *TxtStatus, *Text2);
     m_design.Capture(*this);
+    m_qs.attention.Attach(this);
 }
 
 void FrmTerminal::CreateControls() {
@@ -78,6 +79,7 @@ void FrmTerminal::CreateControls() {
     Cmdrestart = Button("Cmdrestart", "Restart Program");
     Command2 = Button("Command2", "Return to Packet Mail");
     Command1 = Button("Command1", "EXIT");
+    CmdHeardList = Button("CmdHeardList", "Heard List");
 
     Label1 = Label("Label1", "Connection Status");
     Label2 = Label("Label2", "Receive File Location");
@@ -131,6 +133,7 @@ void FrmTerminal::ConnectHandlers() {
     on(Cmdrestart, &FrmTerminal::Cmdrestart_Click);
     on(Command2, &FrmTerminal::Command2_Click);
     on(Command1, &FrmTerminal::Command1_Click);
+    on(CmdHeardList, &FrmTerminal::CmdHeardList_Click);
     connect(Timer1, &QTimer::timeout, this, &FrmTerminal::Timer1_Timer);
     connect(TimerClock, &QTimer::timeout, this, &FrmTerminal::TimerClock_Timer);
     ConnectTcpHandlers();

@@ -10,6 +10,7 @@
 #include "terminal/ui/design_state.h"
 
 class ConversePane;
+class FrmHeardList;
 class MonitorPane;
 class QComboBox;
 class QLabel;
@@ -64,6 +65,7 @@ class FrmTerminal : public QWidget {
     QPushButton* Cmdrestart;
     QPushButton* Command2;
     QPushButton* Command1;
+    QPushButton* CmdHeardList;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -133,6 +135,7 @@ class FrmTerminal : public QWidget {
     void CmdReturntoDirectory_Click();
     void Cmdrestart_Click();
     void Command2_Click();
+    void CmdHeardList_Click();
 
     QtStation& m_qs;
     Station& m_s;
@@ -140,5 +143,6 @@ class FrmTerminal : public QWidget {
     QWidget* m_startWindow = nullptr;
     SerialTncControls* m_serial = nullptr;
     DesignState m_design;
+    FrmHeardList* m_heardList = nullptr;
     int m_tcpRetryAttempt = 0;  // from 1 while reconnecting to the modem
 };

@@ -1,6 +1,7 @@
 // Typing in the converse pane: every key first sets the insertion style, so the
 // operator's text shows in the transmit colour during a session; Enter is
-// consumed before the pane sees it and its line goes to the typed-line rules.
+// consumed before the pane sees it and its line goes to the typed-line rules;
+// Ctrl+Up and Ctrl+Down bring back earlier typed lines.
 #include <QKeyEvent>
 
 #include "link/connection.h"
@@ -21,7 +22,14 @@ ConversePane::Style TypingStyle(const Station& s) {
 }  // namespace
 
 bool FrmTerminal::TxtConverse_KeyPress(QKeyEvent* key) {
-    TxtConverse->SetInsertionStyle(TypingStyle(m_s));
+    const ConversePane::Style style = TypingStyle(m_s);
+    TxtConverse->SetInsertionStyle(style);
+    const bool control = (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    if (control && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        const auto line = RecallTypedLine(m_s, TxtConverse->LastLine(), key->key() == Qt::Key_Up);
+        if (line) TxtConverse->ReplaceLastLine(*line, style);
+        return true;
+    }
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     EnterConverseLines();
     return true;

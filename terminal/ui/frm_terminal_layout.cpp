@@ -87,7 +87,7 @@ void FrmTerminal::LayOut() {
     auto* left = new QVBoxLayout;
     left->addLayout(header);
     left->addWidget(panes, 1);
-    left->addLayout(Row({Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox}));
+    left->addLayout(Row({Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox, CmdHeardList}));
     left->addLayout(files);
 
     auto* side = new QVBoxLayout;

@@ -19,6 +19,7 @@
 #include "setup/user_setting_keys.h"
 #include "station/qt/qt_station.h"
 #include "terminal/font_size.h"
+#include "terminal/heard_list_store.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
@@ -45,6 +46,7 @@ void FrmTerminal::Form_Load() {
     TxtConverse->setFont(bold);
     LoadDisplaySettings();
     LoadFileSettings();
+    LoadHeardList(m_s);
 
     m_s.window.SerialLinkOn = false;
     m_s.window.TcpLinkOn = false;
@@ -125,6 +127,7 @@ void FrmTerminal::Form_Unload() {
     m_s.window.SerialLinkOn = false;
     m_s.window.ActiveTransport.clear();
     ResetSession(m_s);
+    SaveHeardList(m_s);
 }
 
 void FrmTerminal::ShowClock() {

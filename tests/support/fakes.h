@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/attention.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/file_chooser.h"
@@ -149,4 +150,11 @@ class InMemoryUserSettings : public UserSettings {
     void Save(std::string_view section, std::string_view key, std::string_view value) override {
         values[{std::string(section), std::string(key)}] = value;
     }
+};
+
+// Keeps every request for the operator's attention: with sound or without.
+class RecordingAttention : public Attention {
+  public:
+    std::vector<bool> calls;
+    void StationCalled(bool withSound) override { calls.push_back(withSound); }
 };

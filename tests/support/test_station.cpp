@@ -15,7 +15,8 @@ TestStation::TestStation(const std::string& myCallsign, std::filesystem::path pr
                  .progress = &progress,
                  .dialogs = &dialogs,
                  .userSettings = &settings,
-                 .files = &files},
+                 .files = &files,
+                 .attention = &attention},
         std::move(programFolder)) {
     SetTime(time_);
     InitLinkState(s);

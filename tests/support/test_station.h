@@ -19,6 +19,8 @@ struct TestStation {
     FakeCarrier carrier;
     FakeProgressView progress;
     RecordingDialogs dialogs;
+    InMemoryUserSettings settings;
+    RecordingAttention attention;
     FakeFileChooser files;
     InMemoryUserSettings settings;
     Station s;

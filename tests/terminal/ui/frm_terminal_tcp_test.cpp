@@ -19,7 +19,7 @@
 #include "setup/modem_settings.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
-#include "support/ui/terminal_fixture.h"
+#include "support/ui/tcp_modem_fixture.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
 
@@ -55,28 +55,9 @@ class SilentListener {
     quint16 m_port = 0;
 };
 
-class TcpCarrierTest : public TerminalFixture {
+class TcpCarrierTest : public TcpModemFixture {
   protected:
-    TcpCarrierTest() {
-        Load();
-        frm->TxtCallsign->setText(QStringLiteral(" q1ab "));
-        modem.listen(QHostAddress::LocalHost);
-        SaveModemSettings(settings, {.port = modem.serverPort()});
-    }
-
-    // Switches the carrier on and waits for the modem's side of the connection.
-    QTcpSocket* Open() {
-        frm->CmdConnectTCP->click();
-        if (!modem.waitForNewConnection(5000)) return nullptr;
-        QTcpSocket* peer = modem.nextPendingConnection();
-        const bool connected = QTest::qWaitFor(
-            [&] { return frm->TxtStatus->text() == QStringLiteral("TCP connected"); });
-        return connected ? peer : nullptr;
-    }
-
     std::string Converse() const { return frm->TxtConverse->Text(); }
-
-    QTcpServer modem;
 };
 
 TEST_F(TcpCarrierTest, NoCallsignAsksForOneAndOpensNothing) {

@@ -1,0 +1,87 @@
+// A saved line is the station's fields separated by tabs, which no callsign or
+// path holds.
+#include "terminal/heard_list.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "link/callsign_text.h"
+#include "terminal/time_text.h"
+
+namespace {
+constexpr char kSeparator = '\t';
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = line.find(kSeparator, at);
+        fields.push_back(line.substr(at, end - at));
+        if (end == std::string_view::npos) return fields;
+        at = end + 1;
+    }
+}
+
+bool ReadNumber(std::string_view text, long& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ReadDateTime(std::string_view text, LocalDateTime& t) {
+    if (text.size() != 19) return false;
+    const std::string copy(text);
+    return std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &t.year, &t.month, &t.day, &t.hour,
+                       &t.minute, &t.second) == 6;
+}
+
+bool ReadStation(std::string_view line, HeardStation& station) {
+    const std::vector<std::string_view> f = Fields(line);
+    if (f.size() != 5 || f[0].empty()) return false;
+    station.callsign = f[0];
+    station.lastDestination = f[3];
+    station.path = f[4];
+    return ReadNumber(f[1], station.frames) && station.frames > 0 &&
+           ReadDateTime(f[2], station.lastHeard);
+}
+}  // namespace
+
+void HeardList::Record(const HeardFrame& frame, const LocalDateTime& when) {
+    const std::string callsign = NormalizeCallsign(frame.source);
+    auto it = std::find_if(m_stations.begin(), m_stations.end(),
+                           [&](const HeardStation& h) { return h.callsign == callsign; });
+    HeardStation station{callsign, 0, {}, {}, {}};
+    if (it != m_stations.end()) {
+        station = std::move(*it);
+        m_stations.erase(it);
+    } else if (m_stations.size() == kMaxStations) {
+        m_stations.pop_back();
+    }
+    ++station.frames;
+    station.lastHeard = when;
+    station.lastDestination = NormalizeCallsign(frame.destination);
+    station.path = PathText(frame.path);
+    m_stations.insert(m_stations.begin(), std::move(station));
+    if (m_listener) m_listener();
+}
+
+std::string HeardList::SavedText() const {
+    std::string text;
+    for (const HeardStation& h : m_stations) {
+        text += h.callsign + kSeparator + std::to_string(h.frames) + kSeparator +
+                DateTimeText(h.lastHeard) + kSeparator + h.lastDestination + kSeparator + h.path +
+                '\n';
+    }
+    return text;
+}
+
+void HeardList::Load(std::string_view saved) {
+    m_stations.clear();
+    for (std::size_t at = 0; at < saved.size() && m_stations.size() < kMaxStations;) {
+        const std::size_t end = std::min(saved.find('\n', at), saved.size());
+        HeardStation station;
+        if (ReadStation(saved.substr(at, end - at), station))
+            m_stations.push_back(std::move(station));
+        at = end + 1;
+    }
+    if (m_listener) m_listener();
+}

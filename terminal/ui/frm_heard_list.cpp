@@ -1,0 +1,60 @@
+#include "terminal/ui/frm_heard_list.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/qt/text_codec.h"
+#include "terminal/heard_list.h"
+#include "terminal/time_text.h"
+
+namespace {
+QTableWidgetItem* Cell(const std::string& text) {
+    auto* item = new QTableWidgetItem(FromCp1252(text));
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+}  // namespace
+
+FrmHeardList::FrmHeardList(HeardList& list, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_list(list) {
+    setObjectName(QStringLiteral("frmHeardList"));
+    setWindowTitle(QStringLiteral("Heard List"));
+    GrdHeard = new QTableWidget(0, ColumnCount, this);
+    GrdHeard->setObjectName(QStringLiteral("GrdHeard"));
+    GrdHeard->setAccessibleName(QStringLiteral("Stations heard"));
+    GrdHeard->setHorizontalHeaderLabels(
+        {QStringLiteral("Station"), QStringLiteral("Frames"), QStringLiteral("Last Heard"),
+         QStringLiteral("Last Destination"), QStringLiteral("Path")});
+    GrdHeard->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GrdHeard->setSelectionMode(QAbstractItemView::SingleSelection);
+    GrdHeard->setTabKeyNavigation(false);
+    GrdHeard->verticalHeader()->hide();
+    GrdHeard->horizontalHeader()->setStretchLastSection(true);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(GrdHeard);
+    resize(640, 360);
+    ShowList();
+    m_list.SetListener([this] { ShowList(); });
+}
+
+FrmHeardList::~FrmHeardList() { m_list.SetListener({}); }
+
+// The row the operator stands on stays with its station as rows move down.
+void FrmHeardList::ShowList() {
+    const QTableWidgetItem* current = GrdHeard->item(GrdHeard->currentRow(), Station);
+    const QString standing = current ? current->text() : QString();
+    const auto& stations = m_list.Stations();
+    GrdHeard->setRowCount(static_cast<int>(stations.size()));
+    for (int row = 0; row < GrdHeard->rowCount(); ++row) {
+        const HeardStation& h = stations[static_cast<std::size_t>(row)];
+        GrdHeard->setItem(row, Station, Cell(h.callsign));
+        GrdHeard->setItem(row, Frames, Cell(std::to_string(h.frames)));
+        GrdHeard->setItem(row, LastHeard, Cell(DateTimeText(h.lastHeard)));
+        GrdHeard->setItem(row, LastDestination, Cell(h.lastDestination));
+        GrdHeard->setItem(row, Path, Cell(h.path));
+        if (!standing.isEmpty() && GrdHeard->item(row, Station)->text() == standing)
+            GrdHeard->setCurrentCell(row, Station);
+    }
+    GrdHeard->resizeColumnsToContents();
+}

@@ -1,0 +1,26 @@
+// The heard list window: every station heard on the channel, the most recently
+// heard at the top, with its frame count, the time it was last heard, its last
+// destination and digipeater path. It follows the list as frames arrive; the
+// arrow keys move through the rows.
+#pragma once
+
+#include <QWidget>
+
+class HeardList;
+class QTableWidget;
+
+class FrmHeardList : public QWidget {
+    Q_OBJECT
+  public:
+    enum Column { Station, Frames, LastHeard, LastDestination, Path, ColumnCount };
+
+    explicit FrmHeardList(HeardList& list, QWidget* parent = nullptr);
+    ~FrmHeardList() override;
+
+    QTableWidget* GrdHeard;
+
+  private:
+    void ShowList();
+
+    HeardList& m_list;
+};

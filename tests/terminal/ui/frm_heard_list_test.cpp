@@ -1,0 +1,76 @@
+// The heard list window on the real main window: opened by its button, filled
+// by frames arriving over the TCP carrier with the newest station on top, moved
+// through with the arrow keys, and back after the main window is loaded anew.
+#include "terminal/ui/frm_heard_list.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "support/ax25_frames.h"
+#include "support/ui/tcp_modem_fixture.h"
+#include "terminal/heard_list_store.h"
+#include "terminal/ui/frm_terminal.h"
+
+namespace {
+
+class HeardListWindowTest : public TcpModemFixture {
+  protected:
+    FrmHeardList* OpenList() {
+        frm->CmdHeardList->click();
+        return frm->findChild<FrmHeardList*>();
+    }
+
+    static QStringList Row(const FrmHeardList& w, int row) {
+        QStringList cells;
+        for (int c = 0; c < FrmHeardList::ColumnCount; ++c)
+            cells << w.GrdHeard->item(row, c)->text();
+        return cells;
+    }
+};
+
+TEST_F(HeardListWindowTest, FramesOverTheCarrierFillTheListNewestFirst) {
+    FrmHeardList* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Heard List"));
+    EXPECT_FALSE(list->GrdHeard->accessibleName().isEmpty());
+    QTcpSocket* peer = Open();
+    ASSERT_NE(peer, nullptr);
+
+    Send(*peer, Ax25("CQ", "Q2CD", Marking::Command, kUI, 0xF0, "one"));
+    Send(*peer, Ax25("ID", "Q3EF", Marking::Command, kUI, 0xF0, "two"));
+    Send(*peer, Ax25("Q3EF", "Q2CD", Marking::Command, 0x21));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return list->GrdHeard->rowCount() == 2 && list->GrdHeard->item(0, 0)->text() == "Q2CD";
+    }));
+    EXPECT_EQ(Row(*list, 0), (QStringList{"Q2CD", "2", "2024-05-01 18:02:09", "Q3EF", ""}));
+    EXPECT_EQ(Row(*list, 1), (QStringList{"Q3EF", "1", "2024-05-01 18:02:09", "ID", ""}));
+
+    list->GrdHeard->setFocus();
+    list->GrdHeard->setCurrentCell(0, 0);
+    QTest::keyClick(list->GrdHeard, Qt::Key_Down);
+    EXPECT_EQ(list->GrdHeard->currentRow(), 1);
+    // A station heard anew goes on top; the operator stays on the station stood on.
+    Send(*peer, Ax25("CQ", "Q4GH", Marking::Command, kUI, 0xF0, "three"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GrdHeard->rowCount() == 3; }));
+    EXPECT_EQ(list->GrdHeard->item(list->GrdHeard->currentRow(), 0)->text(), "Q3EF");
+    EXPECT_EQ(OpenList(), list);
+}
+
+TEST_F(HeardListWindowTest, ListSurvivesTheWindowClosingAndLoadingAgain) {
+    HeardFrame frame{.source = "Q2CD",
+                     .destination = "CQ",
+                     .path = {{"DIGI1", true}},
+                     .kind = FrameClass::U,
+                     .monitorLine = ""};
+    s->heard.list.Record(frame, clock.Now());
+    frm->close();
+    s->heard.list.Load("");
+    Load();
+    FrmHeardList* list = OpenList();
+    ASSERT_EQ(list->GrdHeard->rowCount(), 1);
+    EXPECT_EQ(Row(*list, 0), (QStringList{"Q2CD", "1", "2024-05-01 18:02:09", "CQ", "DIGI1*"}));
+}
+
+}  // namespace
