@@ -22,7 +22,6 @@ struct TestStation {
     InMemoryUserSettings settings;
     RecordingAttention attention;
     FakeFileChooser files;
-    InMemoryUserSettings settings;
     Station s;
 
     // The frame arrives over the carrier and is processed at once.
