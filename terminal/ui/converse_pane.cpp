@@ -24,11 +24,15 @@ ConversePane::ConversePane(QWidget* parent) : QPlainTextEdit(parent) {
     document()->setMaximumBlockCount(kMaxLines);
 }
 
-std::string ConversePane::Text() const { return LogicalText(*document()); }
+void ConversePane::ReadEncodingFrom(std::function<TextEncoding()> current) {
+    m_encoding = std::move(current);
+}
+
+std::string ConversePane::Text() const { return LogicalText(*document(), Encoding()); }
 
 std::string ConversePane::LastLine() const {
     const QString last = document()->lastBlock().text();
-    return LogicalLine(last.mid(last.lastIndexOf(QChar::LineSeparator) + 1));
+    return LogicalLine(last.mid(last.lastIndexOf(QChar::LineSeparator) + 1), Encoding());
 }
 
 bool ConversePane::IsEmpty() const { return document()->isEmpty(); }
@@ -42,7 +46,7 @@ bool ConversePane::EndsWithLineBreak() const {
 void ConversePane::AppendRun(const std::string& text, const Style& style) {
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
-    c.insertText(FromCp1252(text), RunFormat(style));
+    c.insertText(FromSessionText(text, Encoding()), RunFormat(style));
     setTextCursor(c);
 }
 
