@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kAddressBytes = 7;
-// Two addresses and at most eight digipeaters (the AX.25 2.0 standard §2.2.13).
-constexpr std::size_t kMaxAddresses = 10;
-
 int ParseSsid(const std::string& digits) {
     int ssid = 0;
     for (const char c : digits) {
@@ -71,44 +67,43 @@ std::string DecodeCallsign(const AddressField& address, int offset) {
     return DecodeAt(address, offset);
 }
 
-void MarkAddress(Bytes& frame, Marking marking) {
+void MarkAddress(Bytes& frame, Marking marking, std::size_t addressLength) {
+    for (std::size_t end = kAddressBytes; end <= addressLength; end += kAddressBytes)
+        frame[end - 1] =
+            static_cast<std::uint8_t>((frame[end - 1] & 0xFE) | (end == addressLength));
     if (marking == Marking::Command) {
-        frame[6] = (frame[6] & 0xFE) | 0x80;
-        frame[13] = (frame[13] & 0x7E) | 0x01;
+        frame[6] |= 0x80;
+        frame[13] &= 0x7F;
     } else {
-        frame[6] = frame[6] & 0x7E;
-        frame[13] = frame[13] | 0x81;
+        frame[6] &= 0x7F;
+        frame[13] |= 0x80;
     }
 }
 
 Bytes BuildFrame(const AddressField& address, Marking marking, std::uint8_t control) {
     Bytes frame(address.begin(), address.end());
-    MarkAddress(frame, marking);
+    MarkAddress(frame, marking, address.size());
     frame.push_back(control);
     return frame;
 }
 
 Bytes BuildAnswer(const Bytes& received, std::uint8_t control) {
-    Bytes frame(kAddressLength + 1);
-    std::copy_n(received.begin() + 7, 7, frame.begin());
-    std::copy_n(received.begin(), 7, frame.begin() + 7);
-    MarkAddress(frame, Marking::Response);
-    frame[kAddressLength] = control | (received[kAddressLength] & kPollFinal);
-    return frame;
+    const std::size_t receivedControlAt = std::max(ReceivedAddressLength(received), kAddressLength);
+    return BuildFrame(AnswerAddress(received), Marking::Response,
+                      control | (received[receivedControlAt] & kPollFinal));
 }
 
 bool ParseAx25Frame(const Bytes& frame, Ax25Frame& p) {
-    if (frame.size() < kAddressLength + 1) return false;
-    std::size_t last = kAddressLength - 1;  // SSID byte of the source
-    while (last < frame.size() && (frame[last] & 0x01) == 0 &&
-           last + kAddressBytes < kMaxAddresses * kAddressBytes)
-        last += kAddressBytes;
-    if (last + 1 >= frame.size()) return false;
+    const std::size_t addressLength = ReceivedAddressLength(frame);
+    if (addressLength == 0 || addressLength >= frame.size()) return false;
     p.destination = DecodeCallsign(frame, 0);
     p.source = DecodeCallsign(frame, 7);
     p.command = (frame[6] & 0x80) != 0;
-    p.viaDigipeater = last != kAddressLength - 1;
-    p.controlAt = last + 1;
+    p.digipeaters.clear();
+    for (std::size_t at = kAddressLength; at < addressLength; at += kAddressBytes)
+        p.digipeaters.push_back(
+            {DecodeCallsign(frame, static_cast<int>(at)), (frame[at + 6] & 0x80) != 0});
+    p.controlAt = addressLength;
     p.control = frame[p.controlAt];
     ParseControl(p);
     return true;

@@ -3,11 +3,12 @@
 // the parsing of a received frame into one struct the dispatcher routes on.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "link/address_field.h"
 #include "platform/bytes.h"
 
 // Control bytes as the AX.25 2.0 standard §2.3.4 defines them (P/F clear).
@@ -23,9 +24,6 @@ inline constexpr std::uint8_t kRNR = 0x05;
 inline constexpr std::uint8_t kREJ = 0x09;
 inline constexpr std::uint8_t kPidNoLayer3 = 0xF0;
 
-inline constexpr std::size_t kAddressLength = 14;
-using AddressField = std::array<std::uint8_t, kAddressLength>;
-
 // Writes the callsign's 6 characters and SSID byte (C bit and extension bit 0).
 void EncodeCallsign(const std::string& text, Bytes& frame, int offset);
 // "UNKNOWN" when the frame ends before offset + 6.
@@ -33,24 +31,33 @@ std::string DecodeCallsign(const Bytes& frame, int offset);
 std::string DecodeCallsign(const AddressField& address, int offset);
 
 enum class Marking { Command, Response };
-// Sets the C bits and the source's extension bit of an address field at the
-// front of frame; the other SSID bits stay as stored.
-void MarkAddress(Bytes& frame, Marking marking);
+// Sets the C bits of the two addresses and the extension bits (on the last of
+// the addressLength bytes only) of an address field at the front of frame; the
+// other SSID bits, digipeaters' H bits included, stay as stored.
+void MarkAddress(Bytes& frame, Marking marking, std::size_t addressLength = kAddressLength);
 
 // A frame built from a stored address field: the address, marked, then control.
 Bytes BuildFrame(const AddressField& address, Marking marking, std::uint8_t control);
-// A response to a received frame: the two addresses swapped, response marking,
-// control with the received P bit copied into F.
+// A response to a received frame along its way back (AnswerAddress), response
+// marking, control with the received P bit copied into F.
 Bytes BuildAnswer(const Bytes& received, std::uint8_t control);
 
 enum class FrameClass { I, S, U };
+
+struct Digipeater {
+    std::string callsign;
+    bool repeated = false;  // its H bit: it has sent the frame on
+};
 
 // A received frame, parsed as the dispatcher needs it.
 struct Ax25Frame {
     std::string destination;
     std::string source;
-    bool command = false;        // C bit of the destination SSID byte
-    bool viaDigipeater = false;  // more than two addresses
+    bool command = false;  // C bit of the destination SSID byte
+    std::vector<Digipeater> digipeaters;
+    // Heard on its way, before the last digipeater of its path repeated it:
+    // only the copy the last digipeater sends counts.
+    bool AwaitsDigipeater() const { return !digipeaters.empty() && !digipeaters.back().repeated; }
     std::size_t controlAt = 0;
     std::uint8_t control = 0;
     FrameClass kind = FrameClass::U;

@@ -1,16 +1,84 @@
-// Callsign comparison: two callsigns are the same station when their trimmed,
-// upper-cased texts are equal.
+// The SSID is read as a number so that "-05" and "-5" are one station and
+// "-0" is the callsign alone, as the SSID bits of a frame give them.
 #include "link/callsign_text.h"
 
-#include <algorithm>
+#include "platform/text.h"
+
+namespace {
+
+constexpr std::size_t kMaxCallsignLetters = 6;
+constexpr int kMaxSsid = 15;
+
+bool IsCallsignCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool AllCallsignCharacters(std::string_view text) {
+    for (const char c : text)
+        if (!IsCallsignCharacter(c)) return false;
+    return true;
+}
+
+// The SSID's value, or -1 when the digits are missing, not digits or above 15.
+int SsidValue(std::string_view digits) {
+    if (digits.empty()) return -1;
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+        if (value > kMaxSsid) return -1;
+    }
+    return value;
+}
+
+CallsignCheck Fault(CallsignFault fault) { return {fault, {}}; }
+
+}  // namespace
+
+CallsignCheck CheckCallsign(std::string_view text) {
+    const std::string_view trimmed = TrimBlanks(text);
+    if (trimmed.empty()) return Fault(CallsignFault::Empty);
+    if (EqualsIgnoreCase(trimmed, kCallsignPlaceholder)) return Fault(CallsignFault::Placeholder);
+    const std::string upper = ToUpperAscii(trimmed);
+    const auto dash = upper.find('-');
+    const std::string_view call = std::string_view(upper).substr(0, dash);
+    if (!AllCallsignCharacters(call)) return Fault(CallsignFault::BadCharacter);
+    if (call.empty()) return Fault(CallsignFault::Empty);
+    if (call.size() > kMaxCallsignLetters) return Fault(CallsignFault::TooLong);
+    if (dash == std::string::npos) return {CallsignFault::None, std::string(call)};
+    const int ssid = SsidValue(std::string_view(upper).substr(dash + 1));
+    if (ssid < 0) return Fault(CallsignFault::BadSsid);
+    if (ssid == 0) return {CallsignFault::None, std::string(call)};
+    return {CallsignFault::None, std::string(call) + "-" + std::to_string(ssid)};
+}
+
+bool IsValidCallsign(std::string_view text) {
+    return CheckCallsign(text).fault == CallsignFault::None;
+}
+
+std::string CallsignFaultText(CallsignFault fault) {
+    switch (fault) {
+        case CallsignFault::None:
+            return {};
+        case CallsignFault::Empty:
+        case CallsignFault::Placeholder:
+            return "no callsign given";
+        case CallsignFault::TooLong:
+            return "more than six letters or digits before the SSID";
+        case CallsignFault::BadCharacter:
+            return "only letters A-Z and digits 0-9 can be sent";
+        case CallsignFault::BadSsid:
+            return "the SSID after - must be 0 to 15";
+    }
+    return {};
+}
+
+std::string CallsignRefusal(std::string_view text, CallsignFault fault) {
+    return "Invalid callsign " + ToUpperAscii(TrimBlanks(text)) + ": " + CallsignFaultText(fault);
+}
 
 std::string NormalizeCallsign(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    std::string t = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    std::transform(t.begin(), t.end(), t.begin(),
-                   [](unsigned char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : char(c); });
-    return t;
+    CallsignCheck check = CheckCallsign(text);
+    if (check.fault == CallsignFault::None) return std::move(check.canonical);
+    return ToUpperAscii(TrimBlanks(text));
 }
 
 bool SameCallsign(const std::string& a, const std::string& b) {

@@ -3,8 +3,6 @@
 // frames received from the remote are in control_frames.cpp.
 #include "link/connection.h"
 
-#include <algorithm>
-
 #include "link/ax25_codec.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
@@ -36,6 +34,9 @@ void ClearLinkVariables(Station& s) {
     c.T1StartTime = 0;
     c.RetryCount = 0;
     c.RejectSent = c.PollPending = false;
+    // Anything left of a transfer belonged to the link that ended.
+    s.yapp.Leftovers = YappLeftovers::None;
+    c.RxLineEnds.Reset();
 }
 
 void InitLinkState(Station& s) {
@@ -45,6 +46,7 @@ void InitLinkState(Station& s) {
     ClearLinkVariables(s);
     s.yapp.YappMode = 0;
     c.RemoteCallsign.clear();
+    c.DigipeaterPath.clear();
     InitKissBuffer(s);
     YappReset(s);
 }
@@ -62,13 +64,8 @@ void ConnectToRemote(Station& s) {
 
 void SendSABM(Station& s) {
     auto& c = s.conn;
-    Bytes frame(kAddressLength);
-    EncodeCallsign(c.RemoteCallsign, frame, 0);
-    EncodeCallsign(c.MyCallsign, frame, 7);
-    MarkAddress(frame, Marking::Command);
-    frame.push_back(kSABM | kPollFinal);
-    std::copy_n(frame.begin(), kAddressLength, c.SessionAddress.begin());
-    SendKissAx25(s, frame);
+    c.SessionAddress = BuildAddress(c.RemoteCallsign, c.MyCallsign, c.DigipeaterPath);
+    SendKissAx25(s, BuildFrame(c.SessionAddress, Marking::Command, kSABM | kPollFinal));
     c.SabmSentTime = Now(s);
     s.out().ShowStatus("Connecting to " + c.RemoteCallsign + "...");
 }

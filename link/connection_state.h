@@ -3,11 +3,13 @@
 // until the remote station acknowledges them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
+#include "link/address_field.h"
+#include "link/received_text.h"
 #include "link/sequence_number.h"
 #include "platform/bytes.h"
 
@@ -24,8 +26,11 @@ struct ConnectionState {
     bool AwaitingUA = false;
     bool DisconnectPending = false;
     std::string RemoteCallsign;
+    // The digipeaters our call to RemoteCallsign goes through, in order.
+    std::vector<std::string> DigipeaterPath;
     std::string MyCallsign;
-    std::array<std::uint8_t, 14> SessionAddress{};
+    // The address of the current or last connection, path included.
+    AddressField SessionAddress;
     SequenceNumber SendSeq;  // V(S)
     SequenceNumber RecvSeq;  // V(R)
     SequenceNumber AckSeq;   // V(A)
@@ -44,6 +49,7 @@ struct ConnectionState {
     float T1StartTime = 0;
     bool TimerRecovery = false;  // our poll is out, waiting for the answer with F set
     std::int16_t RetryCount = 0;
-    bool RejectSent = false;   // one REJ per gap in the received sequence
-    bool PollPending = false;  // a received command with P set still awaits its F answer
+    bool RejectSent = false;      // one REJ per gap in the received sequence
+    bool PollPending = false;     // a received command with P set still awaits its F answer
+    ReceivedLineEnds RxLineEnds;  // the remote's text, whose line ends may span frames
 };

@@ -1,8 +1,6 @@
 // Connection management's answers to the U-frames a remote sends: SABM accepted
 // or refused, SABME refused with DM so that an AX.25 2.2 peer falls back to SABM
 // at once, DISC, UA and DM.
-#include <algorithm>
-
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
 #include "link/connection.h"
@@ -38,8 +36,7 @@ void EndWithMessage(Station& s, const std::string& message) {
 
 void AcceptSABM(Station& s, const Bytes& frame, Called called) {
     auto& c = s.conn;
-    std::copy_n(frame.begin() + 7, 7, c.SessionAddress.begin());
-    std::copy_n(frame.begin(), 7, c.SessionAddress.begin() + 7);
+    c.SessionAddress = AnswerAddress(frame);
     c.RemoteCallsign = DecodeCallsign(frame, 7);
     c.SessionActive = true;
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
@@ -73,9 +70,11 @@ void HandleDISC(Station& s, const Bytes& frame) {
     EndWithMessage(s, "Disconnected from ");
 }
 
+// Addressed like the session's own frames, so that a mailbox caller's DM ends
+// the mailbox connection.
 void HandleDM(Station& s, const Bytes& frame) {
     auto& c = s.conn;
-    if (!SameCallsign(DecodeCallsign(frame, 0), c.MyCallsign)) return;
+    if (!SameCallsign(DecodeCallsign(frame, 0), LocalSessionCall(s))) return;
     if (!c.RemoteCallsign.empty() && !SameCallsign(DecodeCallsign(frame, 7), c.RemoteCallsign))
         return;
     if (c.DisconnectPending) return EndWithMessage(s, "Disconnected from ");

@@ -1,6 +1,6 @@
-// Received-frame dispatcher. Frames with digipeater addresses are monitored but
-// never act on the connection: this station builds no digipeater paths, and a
-// repeated copy of a frame would otherwise act twice. A command of the
+// Received-frame dispatcher. A frame with a digipeater path acts only in the
+// copy its last digipeater sends: the copies heard directly or from an earlier
+// digipeater are monitored only, so a frame never acts twice. A command of the
 // connection with P set is answered with RR F=1 once its handler has run,
 // unless the handler answered it already.
 #include "link/frame_dispatcher.h"
@@ -16,7 +16,18 @@
 
 namespace {
 
-std::string MonitorPrefix(const Ax25Frame& f) { return f.source + " > " + f.destination + " "; }
+// "via" and the path, each digipeater that has repeated the frame marked "*".
+std::string MonitorPath(const Ax25Frame& f) {
+    std::string path;
+    for (const auto& digipeater : f.digipeaters)
+        path +=
+            (path.empty() ? "via " : ",") + digipeater.callsign + (digipeater.repeated ? "*" : "");
+    return path.empty() ? path : path + " ";
+}
+
+std::string MonitorPrefix(const Ax25Frame& f) {
+    return f.source + " > " + f.destination + " " + MonitorPath(f);
+}
 
 std::string LocalSessionCall(Station& s) { return DecodeCallsign(s.conn.SessionAddress, 7); }
 std::string ConnectionRemote(Station& s) { return DecodeCallsign(s.conn.SessionAddress, 0); }
@@ -43,7 +54,7 @@ void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
     if (!f.HasInformation(frame)) return;
     s.out().AppendMonitorLine(MonitorPrefix(f) + "[I] " + ToText(frame, f.InfoAt()));
     const std::string local = LocalSessionCall(s);
-    if (SameCallsign(f.source, local) || !s.conn.SessionActive || f.viaDigipeater) return;
+    if (SameCallsign(f.source, local) || !s.conn.SessionActive || f.AwaitsDigipeater()) return;
     if (SameCallsign(f.source, ConnectionRemote(s)) && SameCallsign(f.destination, local)) {
         const Bytes info(frame.begin() + f.InfoAt(), frame.end());
         HandleConnectionFrame(s, f, [&] { AcceptIFrame(s, f.ns, f.nr, f.Pid(frame), info); });
@@ -56,9 +67,12 @@ void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
     char hex[4];
     std::snprintf(hex, sizeof hex, "%X", f.control);
     s.out().AppendMonitorLine(MonitorPrefix(f) + "[S] &H" + hex);
-    if (!s.conn.SessionActive || f.viaDigipeater) return;
-    if (SameCallsign(f.source, LocalSessionCall(s))) return;
-    if (!SameCallsign(f.source, ConnectionRemote(s))) return;
+    if (!s.conn.SessionActive || f.AwaitsDigipeater()) return;
+    const std::string local = LocalSessionCall(s);
+    if (SameCallsign(f.source, local)) return;
+    // A node holding several links acknowledges and polls each user from the
+    // same callsign: only what it says to us belongs to our link.
+    if (!SameCallsign(f.source, ConnectionRemote(s)) || !SameCallsign(f.destination, local)) return;
     const std::uint8_t type = f.control & 0x0F;
     if (type == kRR || type == kRNR) {
         HandleConnectionFrame(s, f, [&] { HandleRR_KISS(s, f.control, frame); });
@@ -73,7 +87,7 @@ void DispatchUFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
             s.out().AppendMonitorLine(MonitorPrefix(f) + "[UI] " + ToText(frame, f.InfoAt()));
         return;
     }
-    if (!f.viaDigipeater) HandleControlFrame(s, f.control, frame);
+    if (!f.AwaitsDigipeater()) HandleControlFrame(s, f.control, frame);
 }
 
 }  // namespace

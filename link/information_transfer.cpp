@@ -39,8 +39,10 @@ bool IsYappSendInit(const Bytes& info) {
 
 void DeliverText(Station& s, std::uint8_t pid, const Bytes& info) {
     if (pid != 0xF0 && pid != 0xFE) return;
-    const std::string text = ReceivedTextLineEnds(ToText(info));
+    const std::string text = s.conn.RxLineEnds.Convert(ToText(info));
     AcknowledgeIFrame(s);
+    // Only the second half of a line end split between frames: already shown.
+    if (text.empty()) return;
     if (s.mailbox.PersonalMailboxSession) return HandleMailboxInput(s, text);
     s.out().AppendReceivedText(text);
 }
@@ -95,6 +97,7 @@ void AcceptIFrame(Station& s, int ns, int nr, std::uint8_t pid, const Bytes& inf
         if (s.yapp.TxState >= TX_WAIT_RR) return YappTxHandleAck(s, info);
         return YappReceiveData(s, info);
     }
+    if (DropYappLeftover(s, info)) return AcknowledgeIFrame(s);
     if (IsYappSendInit(info)) return YappReceiveStart(s, ns, info);
     DeliverText(s, pid, info);
 }

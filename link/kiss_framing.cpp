@@ -31,19 +31,23 @@ void DropOpenFrame(KissBuffer& k) {
     const bool opensWithFend =
         k.OpenFrameStart < k.KissRxCount && k.KissRxBuffer[k.OpenFrameStart] == FEND;
     k.KissRxCount = opensWithFend ? k.OpenFrameStart + 1 : 0;
+    if (!opensWithFend) k.OpenFrameStart = 0;
     k.DiscardUntilFend = true;
     k.ScannedTo = std::min(k.ScannedTo, k.KissRxCount);
 }
 
 // Stores bytes holding at most one FEND, their last, keeping the unclosed
-// frame within its bound.
+// frame and the whole buffer within their bounds.
 void StoreRun(KissBuffer& k, const std::uint8_t* from, const std::uint8_t* to) {
     const bool closes = to[-1] == FEND;
-    const std::int32_t data = static_cast<std::int32_t>(to - from) - (closes ? 1 : 0);
-    if (k.KissRxCount + data - k.OpenFrameStart > kMaxKissFrameBytes + 1) {
+    const auto length = static_cast<std::int32_t>(to - from);
+    const std::int32_t data = length - (closes ? 1 : 0);
+    if (k.KissRxCount + data - k.OpenFrameStart > kMaxKissFrameBytes + 1 ||
+        k.KissRxCount + length > kMaxKissHeldBytes) {
         DropOpenFrame(k);
         if (!closes) return;
         k.DiscardUntilFend = false;
+        if (k.KissRxCount > 0) return;  // the kept opening FEND opens the next frame
         from = to - 1;
     }
     const auto n = static_cast<std::int32_t>(to - from);
@@ -88,6 +92,10 @@ class PassConsumption {
 };
 
 }  // namespace
+
+bool KissFrameWaiting(const KissBuffer& k) {
+    return k.OpenFrameStart > 0 && k.OpenFrameStart < k.KissRxCount;
+}
 
 void InitKissBuffer(Station& s) { s.kiss = KissBuffer{Bytes(kInitialSlots), 0}; }
 

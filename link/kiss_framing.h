@@ -1,7 +1,8 @@
 // KISS framing: appending carrier bytes to the receive buffer, cutting and
 // unescaping the data frames in it, and wrapping AX.25 frames for the active
 // carrier. The receive buffer is bounded: a partial frame longer than any frame
-// this station can meet is dropped and the buffer resynchronises at the next FEND.
+// this station can meet is dropped and the buffer resynchronises at the next FEND;
+// frames arriving while the buffer holds its most are dropped whole the same way.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "platform/bytes.h"
 
 class Station;
+struct KissBuffer;
 
 inline constexpr std::uint8_t FEND = 0xC0;
 inline constexpr std::uint8_t FESC = 0xDB;
@@ -19,9 +21,16 @@ inline constexpr std::uint8_t TFESC = 0xDD;
 // frame our own sending allows (4094 bytes) with its command byte, rounded up.
 // Every AX.25 frame of the standard (at most 330 bytes, 660 escaped) fits.
 inline constexpr std::int32_t kMaxKissFrameBytes = 4096;
+// The most bytes the buffer holds, complete frames and the open one together:
+// many times what arrives between two passes on any carrier, so it is reached
+// only when passes stop running.
+inline constexpr std::int32_t kMaxKissHeldBytes = 16 * kMaxKissFrameBytes;
 
 void InitKissBuffer(Station& s);
 void AppendKissBytes(Station& s, const Bytes& bytes);
+// True when bytes lie before the open frame: a frame closed since the last
+// pass (or stray bytes before a first FEND, which a pass clears).
+bool KissFrameWaiting(const KissBuffer& k);
 // Callers hold bProcessing (RunKissPass does that for them).
 void ProcessKissBuffer(Station& s);
 void HandleKissFrame(Station& s, const Bytes& frame);

@@ -1,26 +1,27 @@
-// Received-text line ends. A remote that ends lines with CR LF keeps its LF
-// (a, CR LF becomes a, CR LF, LF), as the terminal has always shown it.
+// Received-text line ends. Of a run of line ends only every other one is shown,
+// which is the left-to-right folding of doubled line ends done without looking
+// ahead, so nothing is held back from the pane between frames.
 #include "link/received_text.h"
 
-std::string ReceivedTextLineEnds(const std::string& text) {
-    if (text.find('\r') == std::string::npos) return text;
+std::string ReceivedLineEnds::Convert(std::string_view text) {
     std::string out;
-    out.reserve(text.size() * 2);
+    out.reserve(text.size() + text.size() / 8);
     for (const char c : text) {
-        out += c;
-        if (c == '\r') out += '\n';
-    }
-    // Collapse in place, left to right, never rescanning what was written.
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < out.size();) {
-        const bool doubled = r + 3 < out.size() && out[r] == '\r' && out[r + 1] == '\n' &&
-                             out[r + 2] == '\r' && out[r + 3] == '\n';
-        out[w++] = out[r++];
-        if (doubled) {
-            out[w++] = out[r];
-            r += 3;
+        if (m_partner != 0 && c == m_partner) {
+            m_partner = 0;
+            continue;
         }
+        m_partner = 0;
+        if (c != '\r' && c != '\n') {
+            m_foldNext = false;
+            out += c;
+            continue;
+        }
+        m_partner = c == '\r' ? '\n' : '\r';
+        if (!m_foldNext) out += "\r\n";
+        m_foldNext = !m_foldNext;
     }
-    out.resize(w);
     return out;
 }
+
+std::string ReceivedTextLineEnds(std::string_view text) { return ReceivedLineEnds().Convert(text); }

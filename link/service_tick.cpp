@@ -20,14 +20,17 @@ void ReadSerialKiss(Station& s) {
     AppendKissBytes(s, s.carrier().ReadSerialBytes());
 }
 
-void ProcessQuietBuffer(Station& s) {
+// A closed frame is taken at once: waiting for quiet would hold every frame
+// of a stream that never pauses for a whole tick.
+void ProcessReceivedFrames(Station& s) {
     auto& t = s.tick;
     if (s.kiss.KissRxCount != t.LastKissRxCount) {
         t.LastKissRxCount = s.kiss.KissRxCount;
         t.LastKissRxChange = Now(s);
     }
-    if (s.kiss.KissRxCount <= 0 || ElapsedSeconds(t.LastKissRxChange, Now(s)) < kKissQuietSeconds)
-        return;
+    if (s.kiss.KissRxCount <= 0) return;
+    const bool quiet = ElapsedSeconds(t.LastKissRxChange, Now(s)) >= kKissQuietSeconds;
+    if (!quiet && !KissFrameWaiting(s.kiss)) return;
     if (!RunKissPass(s)) return;
     t.LastKissRxCount = s.kiss.KissRxCount;
     t.LastKissRxChange = Now(s);
@@ -67,7 +70,7 @@ bool RunKissPass(Station& s) {
 
 void ServiceTick(Station& s) {
     ReadSerialKiss(s);
-    ProcessQuietBuffer(s);
+    ProcessReceivedFrames(s);
     if (s.conn.ConnectPending) CheckSabmTimeout(s);
     if (s.conn.DisconnectPending) CheckDiscTimeout(s);
     CheckT1Timeout(s);

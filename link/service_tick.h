@@ -1,6 +1,7 @@
 // The service tick: Timer1's handler, the link layer's only clock. It reads
-// serial KISS bytes, processes the receive buffer after a moment of quiet,
-// drives the SABM, DISC and T1 time-outs, sends queued text and the beacon.
+// serial KISS bytes, processes the receive buffer as soon as a frame in it is
+// complete (or after a moment of quiet), drives the SABM, DISC and T1
+// time-outs, sends queued text and the beacon.
 #pragma once
 
 class Station;
@@ -8,7 +9,8 @@ class Station;
 // Seconds from start to now, both times of day; wraps at midnight.
 float ElapsedSeconds(float start, float now);
 
-// The receive buffer's quiet time before the tick processes it.
+// The receive buffer's quiet time before the tick processes it without a
+// complete frame in it (to clear stray bytes).
 inline constexpr float kKissQuietSeconds = 0.05f;
 
 // One KISS buffer pass under bProcessing: skipped when a pass is already

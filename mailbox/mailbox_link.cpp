@@ -4,6 +4,7 @@
 // dialogue itself never reaches the converse pane.
 #include "mailbox/mailbox_link.h"
 
+#include "link/callsign_text.h"
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "mailbox/message_store.h"
@@ -87,7 +88,7 @@ void HandleMenuCommand(Station& s, const std::string& input) {
 bool MailboxAcceptsConnection(Station& s, const std::string& destination) {
     const MailboxState& m = s.mailbox;
     return m.PersonalMailboxEnabled && !m.MailboxCallsign.empty() &&
-           EqualsIgnoreCase(TrimBlanks(destination), TrimBlanks(m.MailboxCallsign));
+           SameCallsign(destination, m.MailboxCallsign);
 }
 
 void OpenMailboxConnection(Station& s) {
@@ -105,7 +106,7 @@ void OpenMailboxConnection(Station& s) {
 bool MailboxGoodbyeRule(Station& s) {
     MailboxState& m = s.mailbox;
     if (!m.PersonalMailboxSession || m.PersonalMailboxState != MailboxDialogue::BYE ||
-        s.conn.OutstandingCount != 0)
+        s.conn.OutstandingCount != 0 || !s.conn.TxQueue.empty())
         return false;
     m.PersonalMailboxState = MailboxDialogue::MENU;
     SendDISC(s);

@@ -15,8 +15,8 @@ void LoadMailboxSettings(Station& s, const std::string& stationCallsignText);
 bool MailboxAcceptsConnection(Station& s, const std::string& destination);
 // Runs after the UA of an accepted mailbox connection: converse line, status, greeting.
 void OpenMailboxConnection(Station& s);
-// The goodbye rule: in a mailbox connection whose goodbye was acknowledged, sends
-// DISC and returns true.
+// The goodbye rule: in a mailbox connection whose goodbye and every reply queued
+// before it were sent and acknowledged, sends DISC and returns true.
 bool MailboxGoodbyeRule(Station& s);
 // Text received from the caller of a mailbox connection.
 void HandleMailboxInput(Station& s, const std::string& text);

@@ -4,19 +4,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
+#include "platform/regular_file.h"
 #include "platform/text.h"
 #include "station/station.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 bool IsMessageFileName(const std::string& name) {
     return name.size() >= 7 && name.starts_with("MSG") && name.ends_with(".MSG");
@@ -66,7 +61,8 @@ std::vector<MailboxMessage> ListMailboxMessages(const Station& s) {
     std::sort(files.begin(), files.end());
 
     std::vector<MailboxMessage> messages;
-    for (const auto& f : files) messages.push_back(ParseMessageFile(ReadWholeFile(f)));
+    for (const auto& f : files)
+        if (const auto content = ReadRegularFile(f)) messages.push_back(ParseMessageFile(*content));
     return messages;
 }
 
@@ -76,8 +72,9 @@ bool MailboxMessageExists(const Station& s, int number) {
 }
 
 std::optional<MailboxMessage> ReadMailboxMessage(const Station& s, int number) {
-    if (!MailboxMessageExists(s, number)) return std::nullopt;
-    return ParseMessageFile(ReadWholeFile(MessageFilePath(s, number)));
+    const auto content = ReadRegularFile(MessageFilePath(s, number));
+    if (!content) return std::nullopt;
+    return ParseMessageFile(*content);
 }
 
 std::error_code DeleteMailboxMessage(const Station& s, int number) {

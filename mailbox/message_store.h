@@ -1,6 +1,8 @@
 // The personal mailbox's message files: the folder "PersonalMailbox" in the
 // program folder, one file "MSG" + number (at least four digits) + ".MSG" per
 // message. Numbers start at 1 and a number freed by a deletion is used again.
+// Only regular files are listed and read as messages: a FIFO or a device at a
+// message path is never opened for reading, so it cannot stall the window.
 #pragma once
 
 #include <filesystem>
@@ -24,7 +26,7 @@ bool SaveMailboxMessage(Station& s, const std::string& text);
 // Every "MSG*.MSG" file of the folder in name order; none when the folder is missing.
 std::vector<MailboxMessage> ListMailboxMessages(const Station& s);
 bool MailboxMessageExists(const Station& s, int number);
-// The message of that number, or nothing when its file does not exist.
+// The message of that number, or nothing when no readable message file has it.
 std::optional<MailboxMessage> ReadMailboxMessage(const Station& s, int number);
 // Removes the file of that message; the error says why it could not be removed.
 std::error_code DeleteMailboxMessage(const Station& s, int number);

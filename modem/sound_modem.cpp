@@ -5,11 +5,12 @@
 #include "modem/sound_modem.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <system_error>
 
+#include "platform/file_path.h"
 #include "platform/modem_view.h"
 #include "platform/processes.h"
+#include "platform/regular_file.h"
 #include "platform/text.h"
 #include "setup/settings_store.h"
 #include "station/station.h"
@@ -50,15 +51,14 @@ std::string StartingText(const ModemProgram& m) {
     return "STARTING " + ToUpperAscii(m.displayName) + "...";
 }
 
-bool IsProgramFile(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+void ShowError(Station& s, const ModemError& e) {
+    s.dialogs().ShowMessage("Error " + std::to_string(e.number) + ": " + e.description,
+                            MessageIcon::Error, kTitle);
 }
 
 void ReportFailure(Station& s, ModemView& view, const ModemError& e) {
     view.ShowModemStatus("MODEM ERROR");
-    s.dialogs().ShowMessage("Error " + std::to_string(e.number) + ": " + e.description,
-                            MessageIcon::Error, kTitle);
+    ShowError(s, e);
 }
 
 // Steps 1 to 3 of the launch: the program to start, or nothing after a refusal
@@ -78,7 +78,7 @@ std::optional<std::string> SelectedProgram(Station& s, ModemView& view) {
                                 MessageIcon::Warning, kTitle);
         return std::nullopt;
     }
-    if (!IsProgramFile(*path)) {
+    if (!IsRegularFile(FileSystemPath(*path))) {
         view.ShowModemStatus("PROGRAM NOT FOUND");
         s.dialogs().ShowMessage("The selected sound modem could not be found:\r\n\r\n" + *path +
                                     "\r\n\r\nPlease select the modem program again.",
@@ -162,6 +162,8 @@ void ResetSoundModem(Station& s, ModemView& view) {
                               "Reset Confirmation"))
         return;
     view.SetLaunchEnabled(true);
-    WriteSettingBool(SettingsPath(s.ProgramFolder(), settings_files::kButtonStates), true,
-                     BoolForm::Delimited);
+    const auto states = SettingsPath(s.ProgramFolder(), settings_files::kButtonStates);
+    // The button is usable now, but the next load would disable it again.
+    if (const auto ec = WriteSettingBool(states, true, BoolForm::Delimited))
+        ShowError(s, {ec.value(), ec.message()});
 }

@@ -1,13 +1,16 @@
 // A process's image name on Linux is not one field: the kernel's command name
 // is cut to 15 characters and, for a script, names the script, while the first
 // word of the command line keeps the full name (under Wine a Windows path).
-// Both are listed so either spelling is found.
+// Both are listed so either spelling is found, as the system's text like the
+// paths they are compared with.
 #include "platform/proc_image_names.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
+
+#include "platform/file_path.h"
 
 namespace fs = std::filesystem;
 
@@ -35,11 +38,11 @@ void AddImageNames(const fs::path& folder, std::vector<std::string>& names) {
     if (IsZombie(folder)) return;
     std::string comm = ReadFile(folder / "comm");
     if (!comm.empty() && comm.back() == '\n') comm.pop_back();
-    if (!comm.empty()) names.push_back(comm);
+    if (!comm.empty()) names.push_back(PathText(comm));
     const std::string cmdline = ReadFile(folder / "cmdline");
     const std::string first = cmdline.substr(0, cmdline.find('\0'));
     const std::string program = first.substr(first.find_last_of("/\\") + 1);
-    if (!program.empty() && program != comm) names.push_back(program);
+    if (!program.empty() && program != comm) names.push_back(PathText(program));
 }
 
 }  // namespace

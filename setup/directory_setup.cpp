@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_path.h"
+#include "platform/regular_file.h"
 #include "platform/text.h"
 #include "setup/settings_store.h"
 #include "station/station.h"
@@ -63,19 +65,18 @@ std::optional<std::string> EnterFolderLocation(Station& s, SettingsFile file,
 std::optional<std::string> EnterProgramLocation(Station& s, const ProgramGroup& group,
                                                 const std::string& folder,
                                                 const std::string& selectedFile) {
-    const std::string base = TrimBlanks(folder).empty() ? s.ProgramFolder().string() : folder;
+    const std::string base = TrimBlanks(folder).empty() ? PathText(s.ProgramFolder()) : folder;
     if (TrimBlanks(selectedFile).empty()) {
         s.dialogs().ShowMessage(group.notSelected, MessageIcon::Warning, group.title);
         return std::nullopt;
     }
     const std::string path = JoinPath(base, selectedFile);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
+    if (!IsRegularFile(FileSystemPath(path))) {
         s.dialogs().ShowMessage(std::string(group.notFound) + "\r\n\r\n" + path,
                                 MessageIcon::Warning, group.title);
         return std::nullopt;
     }
-    if ((ec = WriteSettingValue(PathOf(s, group.file), path))) {
+    if (const auto ec = WriteSettingValue(PathOf(s, group.file), path)) {
         s.dialogs().ShowMessage("Error " + ErrorNumberText(ec) + ": " + ec.message(),
                                 MessageIcon::Error, group.failureTitle);
         return std::nullopt;

@@ -3,11 +3,13 @@
 // read as a command or sent.
 #include "terminal/converse_input.h"
 
+#include "link/callsign_text.h"
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "mailbox/local_viewer.h"
 #include "platform/text.h"
 #include "station/station.h"
+#include "terminal/connect_command.h"
 
 namespace {
 std::string WithoutLineBreaks(std::string_view text) {
@@ -45,13 +47,23 @@ bool Busy(const ConnectionState& c) {
     return c.SessionActive || c.ConnectPending || c.DisconnectPending;
 }
 
-void ConnectCommand(Station& s, std::string_view callsign) {
+// A callsign that cannot go on the air is refused before anything is sent.
+void ConnectCommand(Station& s, std::string_view text) {
     Output& out = s.out();
-    if (s.conn.ConnectPending) {
+    ConnectRequest request = ParseConnectCommand(text);
+    CallsignCheck check = CheckCallsign(request.callsign);
+    if (check.fault != CallsignFault::None) {
+        out.AppendConverseText("\r\n*** " + CallsignRefusal(request.callsign, check.fault) +
+                               "\r\n");
+    } else if (s.conn.ConnectPending) {
         out.AppendConverseText("*** Connection attempt already in progress\r\n");
+    } else if (!request.refusal.empty()) {
+        out.AppendConverseText(request.refusal + "\r\n");
     } else if (!s.window.ActiveTransport.empty()) {
-        s.conn.RemoteCallsign = ToUpperAscii(callsign);
-        out.AppendConverseText("\r\n*** Connecting to " + s.conn.RemoteCallsign + "...\r\n");
+        request.callsign = std::move(check.canonical);
+        s.conn.RemoteCallsign = request.callsign;
+        s.conn.DigipeaterPath = request.digipeaters;
+        out.AppendConverseText("\r\n*** Connecting to " + ConnectTarget(request) + "...\r\n");
         ConnectToRemote(s);
     } else {
         out.AppendConverseText("*** Open TCP or Serial first\r\n");

@@ -8,7 +8,8 @@ struct WindowFlags {
     bool bProcessing = false;  // a KISS buffer pass is running
     bool TcpLinkOn = false;
     bool SerialLinkOn = false;
-    std::string SerialMode;  // "KISS" or "NORMAL"
+    std::string SerialMode;           // "KISS" or "NORMAL"
+    bool SerialTextEndsInCr = false;  // the last NORMAL-mode read ended in CR
     bool MailboxAwaitEnter = false;
     std::string ActiveTransport;  // "TCP", "SERIAL" or empty
 };

@@ -15,6 +15,7 @@
 #include "setup/typed_settings.h"
 #include "station/station.h"
 #include "transport/serial_handshake.h"
+#include "transport/station_callsign.h"
 
 namespace {
 
@@ -57,6 +58,14 @@ std::string StoredHandshake(const Station& s) {
     return ToUpperAscii(ReadTrimmed(s, settings_files::kHandshakeNumber));
 }
 
+// The pane breaks the line at a CR, so the LF of a CR LF split between two
+// reads has been shown already.
+void ShowPlainSerialText(Station& s, std::string text) {
+    if (s.window.SerialTextEndsInCr && text.starts_with('\n')) text.erase(0, 1);
+    s.window.SerialTextEndsInCr = text.ends_with('\r');
+    if (!text.empty()) s.out().AppendConverseText(text);
+}
+
 void FailConnect(Station& s, const std::string& description) {
     s.dialogs().ShowMessage("Serial connect error: " + description, MessageIcon::Error);
     s.serial().Close();
@@ -91,11 +100,7 @@ double ComPortNumberOf(std::string_view line) {
 }
 
 bool SwitchSerialOn(Station& s, std::string_view callsignText) {
-    s.conn.MyCallsign = ToUpperAscii(TrimBlanks(callsignText));
-    if (s.conn.MyCallsign.empty()) {
-        s.dialogs().ShowMessage("Enter your callsign first.", MessageIcon::None);
-        return false;
-    }
+    if (!TakeStationCallsign(s, callsignText, MessageIcon::None)) return false;
     const auto path = PathOf(s, settings_files::kPortNumber);
     if (!SettingsFileExists(path)) {
         s.dialogs().ShowMessage("PortNumber.txt not found at:\r\n" + path.string(),
@@ -147,6 +152,7 @@ bool ConnectSerial(Station& s, int comPort) {
     }
     s.window.ActiveTransport = "SERIAL";
     s.window.SerialMode = ReadSerialModeSetting(s.ProgramFolder());
+    s.window.SerialTextEndsInCr = false;
     if (s.window.SerialMode == kSerialModeKiss) InitKissBuffer(s);
     const std::string opened = com + " @ " + *baud;
     s.out().ShowPortText(opened);
@@ -179,5 +185,5 @@ void MSComm1_OnComm(Station& s) {
     if (ToUpperAscii(s.window.SerialMode) != kSerialModeNormal)
         AppendKissBytes(s, bytes);
     else
-        s.out().AppendConverseText(ToText(bytes));
+        ShowPlainSerialText(s, ToText(bytes));
 }

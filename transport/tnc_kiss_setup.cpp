@@ -10,6 +10,7 @@
 #include "link/kiss_framing.h"
 #include "platform/text.h"
 #include "station/station.h"
+#include "transport/station_callsign.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ void SetTncToKiss(Station& s, TncSetupWindow& window, std::string_view tncText,
         return;
     }
     const std::string_view name = TrimBlanks(tncText);
-    s.conn.MyCallsign = ToUpperAscii(TrimBlanks(callsignText));
-    if (s.conn.MyCallsign.empty()) {
-        s.dialogs().ShowMessage("Enter your callsign first.", MessageIcon::Warning);
-        return;
-    }
+    if (!TakeStationCallsign(s, callsignText, MessageIcon::Warning)) return;
     window.StopServiceTick();
     s.serial().SetReceiveThreshold(0);
     SerialError error = s.serial().ClearReceiveBuffer();

@@ -25,9 +25,11 @@ std::string SafeReceivedFileName(std::string_view headerName) {
     if (separator != std::string_view::npos) name.remove_prefix(separator + 1);
     if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])))
         name.remove_prefix(2);
+    // No hidden file, and no "." or "..", from a remote station.
+    while (!name.empty() && (name.front() == '.' || name.front() == ' ')) name.remove_prefix(1);
     std::string bare(TrimSpaces(name));
     for (char& c : bare)
         if (Refused(static_cast<unsigned char>(c))) c = '_';
-    if (bare.empty() || bare == "." || bare == "..") return kYappDefaultFileName;
+    if (bare.empty()) return kYappDefaultFileName;
     return bare;
 }

@@ -1,5 +1,6 @@
 // The button's flow. A missing "SENDterminal.DAT" gives both message boxes,
-// one after the other, since its folder text is then empty.
+// one after the other, since its folder text is then empty. One transfer runs
+// at a time; the send checks again once the dialog has closed.
 #include "yapp/send_mail_by_yapp.h"
 
 #include "platform/file_path.h"
@@ -15,6 +16,10 @@ std::string BrowseForFileStartingIn(Station& s, const std::string& startFolder) 
 void SendMailByYapp(Station& s) {
     if (!s.conn.SessionActive) {
         s.dialogs().ShowMessage("Not connected.", MessageIcon::None);
+        return;
+    }
+    if (s.yapp.YappMode == 2) {
+        s.dialogs().ShowMessage("A YAPP transfer is already in progress.", MessageIcon::None);
         return;
     }
     const auto file = SettingsPath(s.ProgramFolder(), settings_files::kSendLocation);

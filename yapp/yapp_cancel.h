@@ -1,7 +1,13 @@
-// The operator's cancel from the progress window: the transfer ends by
-// dropping the link; no YAPP cancel packet is sent.
+// Ending a transfer from this side: the operator's cancel from the progress
+// window drops the link; a transfer that cannot go on sends the remote a CN.
+// What the remote still sends of such a transfer never reaches the converse pane.
 #pragma once
+
+#include <string>
 
 class Station;
 
 void CancelYappTransfer(Station& s);
+// Sends CN with the reason once this side has left the transfer; the remote's
+// CA answer is then dropped.
+void SendYappCancel(Station& s, const std::string& reason);

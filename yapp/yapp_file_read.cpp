@@ -1,50 +1,62 @@
-// Reads a whole file in binary for sending.
+// Reading the file to send. Nothing of it is held in memory beyond the block
+// on its way, so its size is bounded only by what the transfer can announce.
 #include "yapp/yapp_file_read.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/file_path.h"
+#include "platform/regular_file.h"
 #include "platform/text.h"
 #include "station/station.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-std::optional<Bytes> ReadAll(const fs::path& file, std::string& reason) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        reason = "not a file";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        Bytes bytes{std::istreambuf_iterator<char>(in), {}};
-        if (!in.bad()) return bytes;
-    }
-    reason = std::strerror(errno);
-    return std::nullopt;
+void ReportUnreadable(Station& s, const std::string& path, const std::string& reason) {
+    s.out().AppendConverseText("*** YAPP ERROR: Cannot read " + path + ": " + reason + "\r\n");
 }
 }  // namespace
 
-std::optional<YappFile> ReadYappFile(Station& s, const std::string& path) {
+std::optional<YappFile> OpenYappFile(Station& s, const std::string& path) {
     const fs::path file = FileSystemPath(path);
     std::error_code ec;
     if (!fs::exists(file, ec)) {
         s.out().AppendConverseText("*** File not found: " + path + "\r\n");
         return std::nullopt;
     }
-    std::string reason;
-    std::optional<Bytes> bytes = ReadAll(file, reason);
-    if (!bytes) {
-        s.out().AppendConverseText("*** YAPP ERROR: Cannot read " + path + ": " + reason + "\r\n");
+    if (!IsRegularFile(file)) {
+        ReportUnreadable(s, path, "not a file");
         return std::nullopt;
     }
-    if (bytes->empty()) {
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) {
+        ReportUnreadable(s, path, ec.message());
+        return std::nullopt;
+    }
+    if (size == 0) {
         s.out().AppendConverseText("*** Cannot send an empty YAPP file\r\n");
         return std::nullopt;
     }
-    return YappFile{std::string(TrimBlanks(PathText(file.filename()))), std::move(*bytes)};
+    if (size > kYappMaxFileSize) {
+        s.out().AppendConverseText(
+            "*** YAPP ERROR: File too large for YAPP (2 GiB or more): " + path + "\r\n");
+        return std::nullopt;
+    }
+    if (!ReadRegularFilePiece(file, 0, 0)) {
+        ReportUnreadable(s, path, std::strerror(errno));
+        return std::nullopt;
+    }
+    return YappFile{std::string(TrimBlanks(PathText(file.filename()))), path,
+                    static_cast<std::int32_t>(size)};
+}
+
+std::optional<Bytes> ReadYappFilePiece(Station& s, const std::string& path, std::int32_t pos,
+                                       std::int32_t count) {
+    auto piece = ReadRegularFilePiece(FileSystemPath(path), static_cast<std::uint64_t>(pos),
+                                      static_cast<std::size_t>(count));
+    if (!piece)
+        ReportUnreadable(s, path,
+                         errno == ENODATA ? "the file has become shorter" : std::strerror(errno));
+    return piece;
 }

@@ -21,3 +21,6 @@ void YappRxHandleRR(Station& s, bool pollCommand);
 void YappTxHandleRR(Station& s, bool pollCommand);
 // A REJ during a send (TxState >= 10), nr its N(R).
 void YappTxHandleREJ(Station& s, int nr);
+// An I-frame outside a transfer: true when it is what is left of a transfer
+// this station ended (yapp/yapp_cancel.h), to be acknowledged and dropped.
+bool DropYappLeftover(Station& s, const Bytes& info);

@@ -1,7 +1,6 @@
-// Builders of the YAPP packets the sender writes.
+// Builders of the YAPP packets this station writes.
 #include "yapp/yapp_packets.h"
 
-#include <algorithm>
 #include <utility>
 
 std::optional<Bytes> BuildYappHeader(const std::string& name, std::int32_t size) {
@@ -16,16 +15,20 @@ std::optional<Bytes> BuildYappHeader(const std::string& name, std::int32_t size)
     return header;
 }
 
-YappDataBlock BuildYappDataBlock(const Bytes& file, std::int32_t pos) {
-    const std::int32_t remaining = static_cast<std::int32_t>(file.size()) - pos;
-    const bool final = remaining <= yapp::kMaxBlockData;
-    const std::int32_t count = std::min(remaining, yapp::kMaxBlockData);
+YappDataBlock BuildYappDataBlock(const Bytes& data, bool final) {
+    const auto count = static_cast<std::int32_t>(data.size());
     // A count of 256 wraps to the length byte 00.
     Bytes block{yapp::DT, static_cast<std::uint8_t>(count & 0xFF)};
-    block.insert(block.end(), file.begin() + pos, file.begin() + pos + count);
+    block.insert(block.end(), data.begin(), data.end());
     if (final) {
         block.push_back(yapp::EF);
         block.push_back(0x01);
     }
     return {std::move(block), count, final};
+}
+
+Bytes BuildYappCancel(const std::string& reason) {
+    Bytes cancel{yapp::CN, static_cast<std::uint8_t>(reason.size())};
+    cancel.insert(cancel.end(), reason.begin(), reason.end());
+    return cancel;
 }

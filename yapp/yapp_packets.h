@@ -38,6 +38,9 @@ struct YappDataBlock {
     bool final = false;
 };
 
-// One logical block from `pos`: a plain 258-byte DT while more than 256 bytes
-// remain, otherwise the final form (02, count, data, 03, 01).
-YappDataBlock BuildYappDataBlock(const Bytes& file, std::int32_t pos);
+// One logical block of at most 256 data bytes: a plain DT, or for the file's
+// last bytes the final form (02, count, data, 03, 01).
+YappDataBlock BuildYappDataBlock(const Bytes& data, bool final);
+
+// 18, n, reason: the cancel this station sends when a transfer cannot go on.
+Bytes BuildYappCancel(const std::string& reason);

@@ -9,6 +9,7 @@
 #include "link/information_transfer.h"
 #include "link/retransmission.h"
 #include "station/station.h"
+#include "yapp/yapp_cancel.h"
 #include "yapp/yapp_header.h"
 #include "yapp/yapp_link.h"
 #include "yapp/yapp_packets.h"
@@ -79,7 +80,6 @@ bool HandleEndPacket(Station& s, std::uint8_t kind) {
             s.yapp.YappRxState = WAIT_EOT;
             return true;
         case yapp::ET:
-            SendYappAck(s, yapp::kAckAT);
             FinalizeYappReceive(s);
             return false;
         default:
@@ -100,6 +100,32 @@ bool HandlePacket(Station& s, const Bytes& packet) {
         return true;
     }
     return HandleEndPacket(s, packet[0]);
+}
+
+// The size check and the save; false after the converse line saying why not.
+bool KeepReceivedFile(Station& s) {
+    YappState& y = s.yapp;
+    if (y.YappRxExpectedSize > 0 && y.YappRxReceived < y.YappRxExpectedSize) {
+        s.out().AppendConverseText("*** YAPP ERROR: Incomplete file (" +
+                                   std::to_string(y.YappRxReceived) + "/" +
+                                   std::to_string(y.YappRxExpectedSize) + " bytes)\r\n");
+        return false;
+    }
+    if (y.YappRxExpectedSize > 0)
+        y.YappRxReceived = std::min(y.YappRxReceived, y.YappRxExpectedSize);
+    y.YappRxData.resize(y.YappRxReceived);
+    return SaveYappFile(s, y.YappRxFileName, y.YappRxData);
+}
+
+// Out of YAPP mode: text flows again.
+void EndReceive(Station& s) {
+    YappState& y = s.yapp;
+    y.YappRxFinalized = true;
+    y.YappMode = 0;
+    y.YappRxActive = false;
+    y.YappTxActive = false;
+    y.YappRxState = RX_IDLE;
+    s.conn.OutstandingCount = 0;
 }
 
 void RunPacketLoop(Station& s) {
@@ -158,27 +184,21 @@ void YappRxHandleRR(Station& s, bool pollCommand) {
 void FinalizeYappReceive(Station& s) {
     YappState& y = s.yapp;
     if (y.YappRxFinalized) return;
-    if (y.YappRxExpectedSize > 0 && y.YappRxReceived < y.YappRxExpectedSize) {
-        s.out().AppendConverseText("*** YAPP ERROR: Incomplete file (" +
-                                   std::to_string(y.YappRxReceived) + "/" +
-                                   std::to_string(y.YappRxExpectedSize) + " bytes)\r\n");
+    const std::string name = y.YappRxFileName;
+    if (!KeepReceivedFile(s)) {
+        EndReceive(s);
+        SendYappCancel(s, "File not saved");
+        s.out().AppendConverseText("*** YAPP receive failed: " + name + "\r\n");
+        s.out().AppendConverseText("\r\ncmd:");
+        s.progress().StopTimer();
+        s.progress().Close();
         return;
     }
-    if (y.YappRxExpectedSize > 0)
-        y.YappRxReceived = std::min(y.YappRxReceived, y.YappRxExpectedSize);
-    if (!y.YappRxFileName.empty() && y.YappRxReceived > 0) {
-        y.YappRxData.resize(y.YappRxReceived);
-        SaveYappFile(s, y.YappRxFileName, y.YappRxData);
-    }
-    y.YappRxFinalized = true;
-    y.YappMode = 0;
-    y.YappRxActive = false;
-    y.YappTxActive = false;
-    y.YappRxState = RX_IDLE;
-    s.conn.OutstandingCount = 0;
-    s.out().AppendConverseText("*** YAPP received: " + y.YappRxFileName + "\r\n");
+    SendYappAck(s, yapp::kAckAT);
+    EndReceive(s);
+    s.out().AppendConverseText("*** YAPP received: " + name + "\r\n");
     s.out().AppendConverseText("\r\ncmd:");
-    s.progress().TransferComplete(y.YappRxFileName);
+    s.progress().TransferComplete(name);
     s.progress().Close();
 }
 

@@ -9,7 +9,9 @@ class Station;
 
 // Sends 06, value in an I-frame; OutstandingCount stays as it is.
 void SendYappAck(Station& s, std::uint8_t value);
-// Ends a receive after ET: checks the size, saves the file, closes the window.
+// Ends a receive after ET: checks the size and saves the file, then answers AT;
+// a file that is incomplete or cannot be saved is answered with CN instead.
+// Either way the window closes and the link leaves YAPP mode.
 void FinalizeYappReceive(Station& s);
 // Ends a receive after the sender's CN.
 void YappRxCancelled(Station& s);

@@ -8,15 +8,16 @@
 #include "link/information_transfer.h"
 #include "link/retransmission.h"
 #include "station/station.h"
+#include "yapp/yapp_cancel.h"
 #include "yapp/yapp_file_read.h"
 #include "yapp/yapp_link.h"
 #include "yapp/yapp_packets.h"
 
 namespace {
 void InitSendState(YappState& y, YappFile file) {
-    y.YappTxFile = std::move(file.bytes);
+    y.YappTxPath = std::move(file.path);
     y.YappTxFileName = file.name;
-    y.YappTxFileSize = y.YappTxHeaderSize = static_cast<std::int32_t>(y.YappTxFile.size());
+    y.YappTxFileSize = y.YappTxHeaderSize = file.size;
     y.YappTxFilePos = 0;
     y.YappTxBlockTotal = y.YappTxBlockPos = y.YappTxBlockDataLen = 0;
     y.YappTxBlockPending = y.YappTxBlockFinal = false;
@@ -35,6 +36,15 @@ void EndSend(Station& s) {
     s.conn.OutstandingCount = 0;
     YappReset(s);
     s.conn.TxQueue.clear();
+}
+
+// The file can no longer be read: the receiver is told by CN.
+void AbandonSend(Station& s) {
+    EndSend(s);
+    SendYappCancel(s, "File read error");
+    s.out().AppendConverseText("\r\ncmd:");
+    s.progress().StopTimer();
+    s.progress().Close();
 }
 
 void CompleteSend(Station& s) {
@@ -70,9 +80,14 @@ void YappStartSend(Station& s, const std::string& path) {
         s.out().AppendConverseText("*** Not connected\r\n");
         return;
     }
-    std::optional<YappFile> file = ReadYappFile(s, path);
+    // A receive may have begun while the file dialog was open.
+    if (s.yapp.YappMode == 2) {
+        s.out().AppendConverseText("*** YAPP transfer already in progress\r\n");
+        return;
+    }
+    std::optional<YappFile> file = OpenYappFile(s, path);
     if (!file) return;
-    if (!BuildYappHeader(file->name, static_cast<std::int32_t>(file->bytes.size()))) {
+    if (!BuildYappHeader(file->name, file->size)) {
         s.out().AppendConverseText(
             "*** YAPP ERROR: File name too long for a YAPP header: " + file->name + "\r\n");
         return;
@@ -105,8 +120,12 @@ void YappSendNextBlock(Station& s) {
         s.progress().UpdateProgress(y.YappTxFilePos, y.YappTxFileSize);
         if (y.YappTxBlockFinal) return;
     }
-    if (y.YappTxFileSize - y.YappTxFilePos < 1) return;
-    YappDataBlock block = BuildYappDataBlock(y.YappTxFile, y.YappTxFilePos);
+    const std::int32_t remaining = y.YappTxFileSize - y.YappTxFilePos;
+    if (remaining < 1) return;
+    const auto data = ReadYappFilePiece(s, y.YappTxPath, y.YappTxFilePos,
+                                        std::min(remaining, yapp::kMaxBlockData));
+    if (!data) return AbandonSend(s);
+    YappDataBlock block = BuildYappDataBlock(*data, remaining <= yapp::kMaxBlockData);
     y.YappTxBlock = std::move(block.bytes);
     y.YappTxBlockTotal = static_cast<std::int32_t>(y.YappTxBlock.size());
     y.YappTxBlockFinal = block.final;
@@ -138,6 +157,8 @@ void YappTxHandleAck(Station& s, const Bytes& info) {
         s.out().AppendConverseText("\r\ncmd:");
     } else if (info[0] == yapp::ACK) {
         HandleYappAck(s, info[1]);
+    } else if (info[0] == yapp::SI) {
+        s.out().AppendConverseText("*** YAPP send request refused: a transfer is in progress\r\n");
     }
 }
 

@@ -19,6 +19,11 @@ enum YappRxStates : std::int16_t { RX_IDLE = 0, WAIT_HEADER = 2, WAIT_DATA = 3, 
 
 inline constexpr std::size_t kYappRxBufferStart = 4096;
 
+// What may still arrive of a transfer this station has ended, and is not text
+// for the converse pane: after the operator's cancel, everything until the link
+// ends; after this station's CN, the remote's CA answering it.
+enum class YappLeftovers : std::int8_t { None, UntilLinkEnds, CancelAck };
+
 struct YappState {
     int YappMode = 0;
 
@@ -37,7 +42,7 @@ struct YappState {
     // Sender.
     std::int16_t TxState = TX_IDLE;
     bool YappTxActive = false;
-    Bytes YappTxFile;
+    std::string YappTxPath;  // read a block at a time as the data goes out
     std::string YappTxFileName;
     std::int32_t YappTxFileSize = 0;
     std::int32_t YappTxHeaderSize = 0;
@@ -48,4 +53,6 @@ struct YappState {
     bool YappTxBlockPending = false;
     std::int32_t YappTxBlockDataLen = 0;
     bool YappTxBlockFinal = false;
+
+    YappLeftovers Leftovers = YappLeftovers::None;
 };

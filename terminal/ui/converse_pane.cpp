@@ -9,14 +9,23 @@
 
 #include "platform/qt/text_codec.h"
 #include "terminal/ui/pane_text.h"
+#include "terminal/ui/visible_controls.h"
 
 namespace {
+constexpr int kReceivedRun = QTextFormat::UserProperty;
+
 QTextCharFormat RunFormat(const ConversePane::Style& style) {
     QTextCharFormat f;
     f.setForeground(style.color);
     f.setFontPointSize(style.pointSize);
     f.setFontWeight(QFont::Bold);
+    if (style.received) f.setProperty(kReceivedRun, true);
     return f;
+}
+
+QTextCharFormat Unmarked(QTextCharFormat format) {
+    format.clearProperty(kReceivedRun);
+    return format;
 }
 }  // namespace
 
@@ -43,10 +52,35 @@ bool ConversePane::EndsWithLineBreak() const {
     return last.isEmpty() && document()->blockCount() > 1;
 }
 
+bool ConversePane::EndsInReceivedText() const {
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    return !end.atStart() && end.charFormat().boolProperty(kReceivedRun);
+}
+
 void ConversePane::AppendRun(const std::string& text, const Style& style) {
+    TypeAtEnd(WithVisibleControls(FromSessionText(text, Encoding())), style);
+    // What the operator types next is never taken for received text.
+    if (style.received) setCurrentCharFormat(Unmarked(currentCharFormat()));
+}
+
+QStringList ConversePane::TakePastedLines() {
+    const QTextBlock last = document()->lastBlock();
+    QStringList lines = last.text().split(QChar::LineSeparator);
+    if (lines.size() < 2) return {};
+    QTextCursor rest(document());
+    rest.setPosition(last.position() + static_cast<int>(lines.front().size()));
+    rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    rest.removeSelectedText();
+    setTextCursor(rest);
+    lines.removeFirst();
+    return lines;
+}
+
+void ConversePane::TypeAtEnd(const QString& text, const Style& style) {
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
-    c.insertText(FromSessionText(text, Encoding()), RunFormat(style));
+    c.insertText(text, RunFormat(style));
     setTextCursor(c);
 }
 
@@ -77,5 +111,10 @@ void ConversePane::MergeIntoAll(const QTextCharFormat& format) {
 }
 
 void ConversePane::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText()) textCursor().insertText(source->text(), currentCharFormat());
+    if (!source->hasText()) return;
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator)
+        .replace(QLatin1Char('\n'), QChar::LineSeparator);
+    textCursor().insertText(text, Unmarked(currentCharFormat()));
 }

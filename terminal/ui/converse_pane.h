@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -19,10 +20,12 @@ class ConversePane : public QPlainTextEdit {
     // Lines kept; older ones leave from the top.
     static constexpr int kMaxLines = 10000;
 
-    // Colour and size of a run; every run of the pane is bold.
+    // Colour and size of a run; every run of the pane is bold. Received runs
+    // are marked, so that the pane knows whether it ends in received text.
     struct Style {
         QColor color;
         qreal pointSize;
+        bool received = false;
     };
 
     explicit ConversePane(QWidget* parent = nullptr);
@@ -38,10 +41,18 @@ class ConversePane : public QPlainTextEdit {
     std::string LastLine() const;
     bool IsEmpty() const;
     bool EndsWithLineBreak() const;
+    // The last character came from a received run, not from the operator or a message.
+    bool EndsInReceivedText() const;
 
     // Inserts the text at the end in one style and leaves the insertion point
-    // there with nothing selected. CR LF, a lone CR and a lone LF each break the line.
+    // there with nothing selected. CR LF, a lone CR and a lone LF each break the
+    // line; other control bytes show as visible marks.
     void AppendRun(const std::string& text, const Style& style);
+    // Cuts off the lines pasted after the first line of the last line's text and
+    // returns them, so that each can be typed back and entered on its own.
+    QStringList TakePastedLines();
+    // Inserts the text at the end as it stands, as typing it there would.
+    void TypeAtEnd(const QString& text, const Style& style);
     // Insertion point to the end, nothing selected.
     void MoveToEnd();
     // What the operator types next looks like this.
@@ -52,7 +63,9 @@ class ConversePane : public QPlainTextEdit {
     void SetColorOfAll(const QColor& color);
 
   protected:
-    // Pasted text arrives plain, in the insertion style, like typed text.
+    // Pasted text arrives plain, in the insertion style, like typed text. Its
+    // line breaks stay inside the line it is pasted into, so that Enter can
+    // tell the pasted lines from the lines the pane held before.
     void insertFromMimeData(const QMimeData* source) override;
 
   private:

@@ -106,6 +106,7 @@ class FrmTerminal : public QWidget {
 
     // Returns true when the key is consumed.
     bool TxtConverse_KeyPress(QKeyEvent* key);
+    void EnterConverseLines();
     void CmdConnectTCP_Click();
     void wskiss_Connect();
     void wskiss_DataArrival();

@@ -11,15 +11,31 @@
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 
+namespace {
+ConversePane::Style TypingStyle(const Station& s) {
+    const DisplayState& d = s.display;
+    const bool transmitting = !d.LocalMailboxMode && s.conn.SessionActive;
+    return {FromBgr(transmitting ? d.ConverseTransmitColor : d.ConverseTextColor),
+            UsableFontSize(d.TerminalFontSize)};
+}
+}  // namespace
+
 bool FrmTerminal::TxtConverse_KeyPress(QKeyEvent* key) {
-    const DisplayState& d = m_s.display;
-    const bool transmitting = !d.LocalMailboxMode && m_s.conn.SessionActive;
-    TxtConverse->SetInsertionStyle(
-        {FromBgr(transmitting ? d.ConverseTransmitColor : d.ConverseTextColor),
-         UsableFontSize(d.TerminalFontSize)});
+    TxtConverse->SetInsertionStyle(TypingStyle(m_s));
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    ConverseEnter(m_s, TxtConverse->LastLine());
+    EnterConverseLines();
     return true;
+}
+
+// Lines pasted together are entered one by one, in order, each typed back
+// after what the one before it wrote, as if the operator had typed them.
+void FrmTerminal::EnterConverseLines() {
+    const QStringList pasted = TxtConverse->TakePastedLines();
+    ConverseEnter(m_s, TxtConverse->LastLine());
+    for (const QString& line : pasted) {
+        TxtConverse->TypeAtEnd(line, TypingStyle(m_s));
+        ConverseEnter(m_s, TxtConverse->LastLine());
+    }
 }
 
 void FrmTerminal::Command3_Click() { DisconnectTerminal(m_s); }

@@ -17,6 +17,7 @@
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
+#include "transport/station_callsign.h"
 
 void FrmTerminal::ConnectTcpHandlers() {
     QtKissCarrier& c = m_qs.carrier;
@@ -44,11 +45,7 @@ void FrmTerminal::CmdConnectTCP_Click() {
     ResetBeaconTimer(m_s);
     TxtConverse->clear();
     TxtConverse->MoveToEnd();
-    m_s.conn.MyCallsign = ToCp1252(TxtCallsign->text().trimmed().toUpper());
-    if (m_s.conn.MyCallsign.empty()) {
-        m_s.dialogs().ShowMessage("Enter your callsign first.", MessageIcon::None);
-        return;
-    }
+    if (!TakeStationCallsign(m_s, ToCp1252(TxtCallsign->text()), MessageIcon::None)) return;
     CloseTcpSocket();
     m_s.window.ActiveTransport = "TCP";
     m_s.out().ShowStatus("Opening TCP...");

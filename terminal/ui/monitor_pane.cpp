@@ -9,6 +9,7 @@
 
 #include "platform/qt/text_codec.h"
 #include "terminal/ui/pane_text.h"
+#include "terminal/ui/visible_controls.h"
 
 namespace {
 // Lines as the pane holds them, each ended by CR LF.
@@ -27,6 +28,7 @@ void MonitorPane::AppendLine(const std::string& line) {
     // text box where only CR LF does; it shows as a space.
     QString text = FromCp1252(line);
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text = WithVisibleControls(text);
     if (m_batchDepth == 0) return Show(Joined({text}));
     m_held.append(text);
     if (m_held.size() > kMaxLines) m_held.removeFirst();

@@ -52,8 +52,11 @@ void PaneOutput::AppendReceivedText(const std::string& text) {
     const bool utf8 = m_converse->Encoding() == TextEncoding::Utf8;
     const std::string shown = utf8 ? m_received.Join(text) : m_received.Flush() + text;
     if (shown.empty()) return;
-    const bool freshLine = m_converse->IsEmpty() || m_converse->EndsWithLineBreak();
-    m_converse->AppendRun(freshLine ? shown : "\r\n" + shown, ReceivedStyle());
+    // Received text goes on where the remote's last text stopped; after the
+    // operator's partial line or a message of ours it starts a fresh line.
+    const bool noBreakNeeded = m_converse->IsEmpty() || m_converse->EndsWithLineBreak() ||
+                               m_converse->EndsInReceivedText();
+    m_converse->AppendRun(noBreakNeeded ? shown : "\r\n" + shown, ReceivedStyle());
 }
 
 // The waiting bytes end the received text they were cut from.
@@ -64,7 +67,7 @@ void PaneOutput::ShowWaitingReceivedText() {
 
 ConversePane::Style PaneOutput::ReceivedStyle() const {
     const DisplayState& d = m_station->display;
-    return {FromBgr(d.ConverseReceiveColor), UsableFontSize(d.TerminalFontSize)};
+    return {FromBgr(d.ConverseReceiveColor), UsableFontSize(d.TerminalFontSize), true};
 }
 
 void PaneOutput::AppendMonitorLine(const std::string& line) {

@@ -1,16 +1,21 @@
 // The link layer against a real AX.25 peer: a headless station on Dire Wolf
 // A's KISS port and a remote station scripted over Dire Wolf B's AGW port,
 // joined by a real radio channel. Connect either way, text both ways complete
-// and in order, polls answered, bit errors survived, a 2.2 peer's SABME.
+// and in order, polls answered, bit errors survived, a 2.2 peer's SABME, and
+// the remote's link to a third station on the same channel left alone.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <memory>
+#include <regex>
 
 #include "harness/agw_client.h"
+#include "harness/frame_description.h"
 #include "harness/headless_station.h"
+#include "harness/kiss_client.h"
 #include "harness/radio_channel.h"
 #include "harness/wait_until.h"
+#include "support/ax25_frames.h"
 #include "support/row_name.h"
 
 namespace {
@@ -18,6 +23,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* kStation = "N0CALL-1";
 constexpr const char* kRemote = "Q1AB";
+constexpr const char* kThird = "Q3XY";
 
 // Numbered lines ending in CR, about `bytes` long, so that a loss, a repeat
 // or a swap shows at once.
@@ -27,13 +33,6 @@ std::string Lines(const std::string& who, std::size_t bytes) {
         text +=
             who + " line " + std::to_string(n) + ": the quick brown fox jumps over the lazy dog\r";
     return text;
-}
-
-// The converse pane shows each received CR as CR LF.
-std::string AsShown(const std::string& sent) {
-    std::string shown;
-    for (const char c : sent) shown += c == '\r' ? std::string("\r\n") : std::string(1, c);
-    return shown;
 }
 
 enum class Side { Station, Remote };
@@ -80,18 +79,30 @@ class LinkOverRadio : public ::testing::Test {
                   std::string::npos);
     }
 
-    // Sends `bytes` of text each way at once and checks that both sides got
-    // exactly what the other sent.
+    struct Exchange {
+        std::string toRemote, toStation;
+        std::size_t remoteHad, stationHad;
+    };
+
+    // Sends `bytes` of text each way at once.
+    Exchange StartExchange(std::size_t bytes) {
+        Exchange x{Lines(kStation, bytes), Lines(kRemote, bytes),
+                   remote_->ReceivedText(kStation).size(), station_->ReceivedText().size()};
+        station_->Send(x.toRemote);
+        remote_->SendData(kRemote, kStation, x.toStation);
+        return x;
+    }
+
+    // Checks that both sides got exactly what the other sent.
+    void FinishExchange(const Exchange& x, std::chrono::seconds within) {
+        EXPECT_TRUE(remote_->WaitReceivedText(x.remoteHad + x.toRemote.size(), within, kStation));
+        EXPECT_TRUE(station_->WaitReceivedText(x.stationHad + AsShown(x.toStation).size(), within));
+        EXPECT_EQ(remote_->ReceivedText(kStation).substr(x.remoteHad), x.toRemote);
+        EXPECT_EQ(station_->ReceivedText().substr(x.stationHad), AsShown(x.toStation));
+    }
+
     void ExchangeText(std::size_t bytes, std::chrono::seconds within) {
-        const std::string toRemote = Lines(kStation, bytes), toStation = Lines(kRemote, bytes);
-        const std::size_t remoteHad = remote_->ReceivedText().size();
-        const std::size_t stationHad = station_->ReceivedText().size();
-        station_->Send(toRemote);
-        remote_->SendData(kRemote, kStation, toStation);
-        EXPECT_TRUE(remote_->WaitReceivedText(remoteHad + toRemote.size(), within));
-        EXPECT_TRUE(station_->WaitReceivedText(stationHad + AsShown(toStation).size(), within));
-        EXPECT_EQ(remote_->ReceivedText().substr(remoteHad), toRemote);
-        EXPECT_EQ(station_->ReceivedText().substr(stationHad), AsShown(toStation));
+        FinishExchange(StartExchange(bytes), within);
     }
 
     std::unique_ptr<RadioChannel> channel_;
@@ -199,4 +210,73 @@ TEST_F(LinkOverRadio, SabmeIsRefusedSoA22PeerConnectsAtItsFirstSabm) {
     EXPECT_EQ(station_->CountFrames("< Q1AB>N0CALL-1 cmd SABM P/F"), 1);
     EXPECT_EQ(station_->CountFrames("> N0CALL-1>Q1AB res UA P/F"), 1);
 }
+
+// A second user of the remote on our side of the channel, scripted frame by
+// frame on Dire Wolf A's KISS port beside our station: it hears what the
+// remote sends, and only the remote hears what it sends.
+class ScriptedStation {
+  public:
+    ScriptedStation(std::uint16_t kissPort, std::string call)
+        : kiss_(kissPort), call_(std::move(call)) {}
+
+    void Send(Marking marking, std::uint8_t control) {
+        kiss_.SendData(Ax25(kRemote, call_, marking, control));
+    }
+    void SendI(int nr, int ns, const std::string& text) {
+        kiss_.SendData(Ax25(kRemote, call_, Marking::Command, IControl(nr, ns), 0xF0, text));
+    }
+    // Waits for a frame heard that begins as described, in the transcript's words.
+    bool WaitHeard(const std::string& description, std::chrono::milliseconds timeout) {
+        const std::regex described(description);
+        return kiss_.WaitForDataFrame(
+            [&](const Bytes& f) {
+                return std::regex_search(DescribeFrame(f), described,
+                                         std::regex_constants::match_continuous);
+            },
+            timeout);
+    }
+
+  private:
+    KissClient kiss_;
+    std::string call_;
+};
+
+// The remote is a node holding a second link, to Q3XY. While our text goes
+// both ways, the remote's I-frames, REJ, poll and RRs to Q3XY are on the air
+// from the same callsign as its frames to us; none of them may touch our link
+// or draw an answer from our station.
+TEST_F(LinkOverRadio, RemotesLinkToAThirdStationLeavesOursAlone) {
+    RadioChannelOptions options;
+    options.remote.frack = 1;  // its poll to Q3XY comes while our text is still moving
+    Start(options);
+    Connect(Side::Station);
+    ScriptedStation third(channel_->KissPortA(), kThird);
+    third.Send(Marking::Command, kSABM | kPollFinal);
+    ASSERT_TRUE(third.WaitHeard("Q1AB>Q3XY res UA", 20s));
+    ASSERT_TRUE(remote_->WaitConnectNotices(2, 10s));
+
+    const Exchange exchange = StartExchange(2048);
+    remote_->SendData(kRemote, kThird, "news for Q3XY\r");
+    ASSERT_TRUE(third.WaitHeard("Q1AB>Q3XY cmd I R0 S0", 20s));
+    third.SendI(0, 1, "ahead of its turn\r");  // N(S) 1 before 0 draws a REJ
+    ASSERT_TRUE(third.WaitHeard("Q1AB>Q3XY \\S+ REJ R0", 20s));
+    // Its I-frame still unacknowledged, the remote polls Q3XY after T1.
+    ASSERT_TRUE(third.WaitHeard("Q1AB>Q3XY cmd RR R0 P/F", 30s));
+    third.Send(Marking::Response, SControl(kRR, 1, true));
+    third.SendI(1, 0, "first\r");
+    third.SendI(1, 1, "second\r");
+    ASSERT_TRUE(third.WaitHeard("Q1AB>Q3XY \\S+ RR R2", 20s));
+    FinishExchange(exchange, 90s);
+    EXPECT_EQ(remote_->ReceivedText(kThird), "first\rsecond\r");
+
+    for (const char* heard : {"< Q1AB>Q3XY cmd I", "< Q1AB>Q3XY \\S+ REJ",
+                              "< Q1AB>Q3XY cmd RR R0 P/F", "< Q1AB>Q3XY \\S+ RR R2"})
+        EXPECT_GT(station_->CountFrames(heard), 0) << heard;
+    // Every answer with F set went to a poll addressed to us.
+    EXPECT_EQ(station_->CountFrames("> N0CALL-1>Q1AB res RR R\\d P/F"),
+              station_->CountFrames("< Q1AB>N0CALL-1 cmd .*P/F"));
+    EXPECT_EQ(remote_->DisconnectNotices(), 0);
+    Disconnect(Side::Station);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // YAPP over a real radio channel at 1200 baud: two stations of the project's
 // library, one on Dire Wolf A's KISS port and one on B's, exchange a 20 kB
 // binary file each way; it is saved byte-identical and the sender's and the
-// receiver's progress windows reach "Transfer Complete!".
+// receiver's progress windows reach "Transfer Complete!". A file the receiver
+// cannot save fails at both ends.
 #include <gtest/gtest.h>
 
 #include "harness/headless_station.h"
@@ -14,6 +15,12 @@ namespace {
 using namespace std::chrono_literals;
 
 class YappOverRadio : public ::testing::TestWithParam<bool> {};  // A sends
+
+// What both stations sent, heard and showed, and what Dire Wolf said.
+std::string Story(HeadlessStation& a, HeadlessStation& b, const RadioChannel& channel) {
+    return "A:\n" + a.Transcript() + a.ConverseText() + "\nB:\n" + b.Transcript() +
+           b.ConverseText() + "\n" + channel.Logs();
+}
 }  // namespace
 
 TEST_P(YappOverRadio, TwentyKilobytesArriveIdentical) {
@@ -24,10 +31,7 @@ TEST_P(YappOverRadio, TwentyKilobytesArriveIdentical) {
     HeadlessStation b(channel.KissPortB(), "Q1AB", folder.path() / "b", &progressB);
     std::filesystem::create_directories(folder.path() / "a");
     std::filesystem::create_directories(folder.path() / "b");
-    const auto failure = [&] {
-        return "A:\n" + a.Transcript() + a.ConverseText() + "\nB:\n" + b.Transcript() +
-               b.ConverseText() + "\n" + channel.Logs();
-    };
+    const auto failure = [&] { return Story(a, b, channel); };
     a.Call("Q1AB");
     ASSERT_TRUE(a.WaitConnected(30s)) << failure();
 
@@ -53,3 +57,30 @@ TEST_P(YappOverRadio, TwentyKilobytesArriveIdentical) {
 INSTANTIATE_TEST_SUITE_P(Directions, YappOverRadio, ::testing::Bool(), [](const auto& info) {
     return info.param ? "A_sends_to_B" : "B_sends_to_A";
 });
+
+// The receiver cannot save the file: the sender sees the transfer fail, not
+// complete, and both ends take text again.
+TEST(YappOverRadioFailure, FileTheReceiverCannotSaveFailsAtTheSender) {
+    TempFolder folder;
+    RadioChannel channel({.baud = 1200});
+    HeadlessStation a(channel.KissPortA(), "N0CALL-1", folder.path() / "a");
+    HeadlessStation b(channel.KissPortB(), "Q1AB", folder.path() / "b");
+    folder.Write("b/Received", "a file where the receive folder goes");
+    std::filesystem::create_directories(folder.path() / "a");
+    const auto failure = [&] { return Story(a, b, channel); };
+    a.Call("Q1AB");
+    ASSERT_TRUE(a.WaitConnected(30s)) << failure();
+    folder.Write("DATA.BIN", YappFileContent().substr(0, 1000));
+    a.With([&](Station& s) { YappStartSend(s, (folder.path() / "DATA.BIN").string()); });
+
+    ASSERT_TRUE(a.WaitUntil(YappFinished, 120s)) << failure();
+    ASSERT_TRUE(b.WaitUntil(YappFinished, 10s)) << failure();
+    EXPECT_NE(a.ConverseText().find("*** YAPP cancelled"), std::string::npos) << failure();
+    EXPECT_EQ(a.ConverseText().find("*** YAPP complete"), std::string::npos) << failure();
+    EXPECT_NE(b.ConverseText().find("*** YAPP receive failed: DATA.BIN"), std::string::npos)
+        << failure();
+
+    a.Send("still here\r");
+    ASSERT_TRUE(b.WaitReceivedText(12, 30s)) << failure();
+    EXPECT_EQ(b.ReceivedText(), "still here\r\n");
+}

@@ -1,9 +1,9 @@
 // Fuzz target: a connected station receiving whatever the carrier brings. The
-// input is a script of steps: raw carrier bytes, frames from the remote with
-// any control byte and content, frames from anyone, ticks of the clock and
-// typed lines. After every step the KISS buffer is within its bounds, the
-// connection's counters are in range, and every byte written is a well-formed
-// KISS frame around an AX.25 frame.
+// input is a script of steps: raw carrier bytes, frames from the remote to us
+// or to other stations with any control byte and content, frames from anyone,
+// ticks of the clock and typed lines. After every step the KISS buffer is
+// within its bounds, the connection's counters are in range, and every byte
+// written is a well-formed KISS frame around an AX.25 frame.
 #include <cstdint>
 
 #include "fuzz_check.h"
@@ -40,13 +40,17 @@ void CheckWritten(FakeCarrier& carrier) {
     carrier.written.clear();
 }
 
+// The remote talks to us, or, as a node holding links to several users, to
+// a third station, another SSID of ours or our mailbox callsign.
 Bytes FrameFromRemote(FuzzInput& in) {
+    static const char* const kDestinations[] = {"N0CALL", "Q3XY", "N0CALL-2", "N0CALL-3"};
     const std::uint8_t flags = in.Byte();
     const Marking marking = flags & 1 ? Marking::Command : Marking::Response;
+    const std::string destination = kDestinations[(flags >> 2) & 3];
     const std::uint8_t control = in.Byte();
-    if (flags & 2) return Ax25("N0CALL", "Q1AB", marking, control);
+    if (flags & 2) return Ax25(destination, "Q1AB", marking, control);
     const std::uint8_t pid = in.Byte();
-    return Ax25("N0CALL", "Q1AB", marking, control, pid, in.Text());
+    return Ax25(destination, "Q1AB", marking, control, pid, in.Text());
 }
 
 void Step(TestStation& t, FuzzInput& in) {

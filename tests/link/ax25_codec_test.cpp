@@ -110,18 +110,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCases,
 TEST(ParseAx25Frame, RefusesShortFramesAndFindsControlAfterDigipeaters) {
     Ax25Frame f;
     EXPECT_FALSE(ParseAx25Frame(Bytes(14), f));
-    Bytes viaDigi = Ax25("N0CALL", "Q1AB", Marking::Command, 0x03);
-    viaDigi[13] &= 0xFE;  // a digipeater address follows
-    Bytes digi(7);
-    EncodeCallsign("WIDE1-1", digi, 0);
-    digi[6] |= 0x01;
-    viaDigi.insert(viaDigi.begin() + 14, digi.begin(), digi.end());
+    Bytes viaDigi = Via(Ax25("N0CALL", "Q1AB", Marking::Command, 0x03), {"WIDE1-1"});
     ASSERT_TRUE(ParseAx25Frame(viaDigi, f));
-    EXPECT_TRUE(f.viaDigipeater);
     EXPECT_EQ(f.controlAt, 21u);
     EXPECT_EQ(f.control, 0x03);
     viaDigi.resize(21);
     EXPECT_FALSE(ParseAx25Frame(viaDigi, f));
+    const Bytes nineDigipeaters =
+        Via(Ax25("N0CALL", "Q1AB", Marking::Command, 0x03), std::vector<std::string>(9, "DIGI1"));
+    EXPECT_FALSE(ParseAx25Frame(nineDigipeaters, f));  // no address field ends within ten
 }
+
+// Only the copy the last digipeater sends counts; H bits are set in path order.
+struct RepeatCase {
+    const char* name;
+    std::vector<std::string> path;
+    bool awaits;
+};
+
+class RepeatCases : public testing::TestWithParam<RepeatCase> {};
+
+TEST_P(RepeatCases, ReadsTheHBits) {
+    const auto& c = GetParam();
+    Ax25Frame f;
+    ASSERT_TRUE(ParseAx25Frame(Via(Ax25("N0CALL", "Q1AB", Marking::Command, 0x3F), c.path), f));
+    EXPECT_EQ(f.AwaitsDigipeater(), c.awaits);
+    ASSERT_EQ(f.digipeaters.size(), c.path.size());
+    for (std::size_t k = 0; k < c.path.size(); ++k) {
+        const auto& d = f.digipeaters[k];
+        EXPECT_EQ(d.callsign + (d.repeated ? "*" : ""), c.path[k]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeatCases,
+    testing::Values(RepeatCase{"direct", {}, false},
+                    RepeatCase{"heard_before_the_digipeater", {"DIGI1"}, true},
+                    RepeatCase{"repeated_by_the_only_digipeater", {"DIGI1*"}, false},
+                    RepeatCase{"repeated_by_the_first_of_two", {"DIGI1*", "DIGI2-3"}, true},
+                    RepeatCase{"repeated_by_both", {"DIGI1*", "DIGI2-3*"}, false},
+                    RepeatCase{"eight_all_repeated",
+                               {"D1*", "D2*", "D3*", "D4*", "D5*", "D6*", "D7*", "D8*"},
+                               false}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

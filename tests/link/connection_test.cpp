@@ -255,6 +255,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConnectionEnd,
                                                  "\r\n*** Disconnected by Q1AB\r\n"}),
                          [](const auto& info) { return info.param.name; });
 
+// A DM acts only when addressed to the callsign this station answers from in
+// the session: the station callsign, or the mailbox callsign for a caller of
+// the mailbox (N0CALL-3).
+struct DmCase {
+    const char* name;
+    bool mailbox;  // the session is a mailbox caller's
+    bool discFirst;
+    const char* destination;
+    std::string converse;  // empty: the DM is ignored and the session goes on
+};
+
+class DmToUs : public testing::TestWithParam<DmCase> {};
+
+TEST_P(DmToUs, EndsOnlyTheSessionItIsAddressedTo) {
+    const auto& c = GetParam();
+    TestStation t;
+    t.s.mailbox.PersonalMailboxEnabled = true;
+    t.s.mailbox.MailboxCallsign = "N0CALL-3";
+    if (c.mailbox)
+        t.Receive(Ax25("N0CALL-3", "Q1AB", Cmd, 0x3F));
+    else
+        t.Connect();
+    if (c.discFirst) DisconnectTerminal(t.s);
+    t.out.Clear();
+    t.Sent();
+    t.Receive(Ax25(c.destination, "Q1AB", Rsp, 0x1F));
+    t.RunFor(10);  // past every DISC retry: no late "no UA/DM received"
+    if (c.converse.empty()) {
+        EXPECT_TRUE(t.s.conn.SessionActive);
+        EXPECT_EQ(t.s.mailbox.PersonalMailboxSession, c.mailbox);
+        EXPECT_EQ(t.out.All("converse"), "");
+        return;
+    }
+    EXPECT_FALSE(t.s.conn.SessionActive);
+    EXPECT_FALSE(t.s.mailbox.PersonalMailboxSession);
+    EXPECT_EQ(t.out.All("converse"), c.converse + kPrompt);
+    EXPECT_EQ(t.out.LastStatus(), "Ready");
+    EXPECT_TRUE(t.log.empty()) << "nothing is sent after the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DmToUs,
+                         testing::Values(DmCase{"station_session_dm_to_the_station", false, false,
+                                                "N0CALL", "\r\n*** Disconnected by Q1AB\r\n"},
+                                         DmCase{"station_session_dm_to_the_mailbox_is_ignored",
+                                                false, false, "N0CALL-3", ""},
+                                         DmCase{"mailbox_caller_ends_with_dm", true, false,
+                                                "N0CALL-3", "\r\n*** Disconnected by Q1AB\r\n"},
+                                         DmCase{"mailbox_disc_answered_by_dm", true, true,
+                                                "N0CALL-3", "\r\n*** Disconnected from Q1AB\r\n"},
+                                         DmCase{"mailbox_session_dm_to_the_station_is_ignored",
+                                                true, false, "N0CALL", ""}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(Disconnect, WhilePendingOrIdle) {
     TestStation pending;
     pending.s.conn.RemoteCallsign = "Q1AB";

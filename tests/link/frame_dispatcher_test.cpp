@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "link/received_text.h"
+#include <sstream>
+
+#include "link/information_transfer.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
 #include "support/test_station.h"
@@ -13,6 +15,7 @@
 namespace {
 
 constexpr auto Cmd = Marking::Command;
+constexpr auto Rsp = Marking::Response;
 
 struct DispatchCase {
     const char* name;
@@ -107,6 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Q9XYZ > N0CALL-1 [S] &H11"},
                      "",
                      {}},
+        DispatchCase{"rr_poll_from_the_remote_to_a_third_station_is_only_monitored",
+                     true,
+                     Ax25("Q3XY", "Q1AB", Cmd, 0x11),
+                     {"Q1AB > Q3XY [S] &H11"},
+                     "",
+                     {}},
         DispatchCase{"beacon",
                      false,
                      Ax25("CQ", "Q1AB", Cmd, 0x03, 0xF0, "hello"),
@@ -121,6 +130,42 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      "",
                      {}},
+        DispatchCase{"beacon_through_digipeaters_shows_the_path_and_who_repeated_it",
+                     false,
+                     Via(Ax25("CQ", "Q1AB-1", Cmd, 0x03, 0xF0, "text"), {"DIGI1*", "DIGI2"}),
+                     {"Q1AB-1 > CQ via DIGI1*,DIGI2 [UI] text"},
+                     "",
+                     {}},
+        DispatchCase{"i_frame_heard_before_the_digipeater_is_only_monitored",
+                     true,
+                     Via(Ax25("N0CALL-1", "Q1AB", Cmd, 0x00, 0xF0, "hello"), {"DIGI1"}),
+                     {"Q1AB > N0CALL-1 via DIGI1 [I] hello"},
+                     "",
+                     {}},
+        DispatchCase{"i_frame_repeated_by_the_first_of_two_is_only_monitored",
+                     true,
+                     Via(Ax25("N0CALL-1", "Q1AB", Cmd, 0x00, 0xF0, "hello"), {"DIGI1*", "DIGI2"}),
+                     {"Q1AB > N0CALL-1 via DIGI1*,DIGI2 [I] hello"},
+                     "",
+                     {}},
+        DispatchCase{"node_routed_text_before_the_digipeater_is_only_monitored",
+                     true,
+                     Via(Ax25("N0CALL-5", "Q9XYZ", Cmd, 0x00, 0xF0, "hi"), {"DIGI1"}),
+                     {"Q9XYZ > N0CALL-5 via DIGI1 [I] hi"},
+                     "",
+                     {}},
+        DispatchCase{"rr_poll_before_the_digipeater_is_not_answered",
+                     true,
+                     Via(Ax25("N0CALL-1", "Q1AB", Cmd, 0x11), {"DIGI1*", "DIGI2"}),
+                     {"Q1AB > N0CALL-1 via DIGI1*,DIGI2 [S] &H11"},
+                     "",
+                     {}},
+        DispatchCase{"sabm_before_the_digipeater_is_not_refused",
+                     true,
+                     Via(Ax25("N0CALL-1", "Q9XYZ", Cmd, 0x3F), {"DIGI1"}),
+                     {},
+                     "",
+                     {}},
         DispatchCase{"sabm_to_another_station_is_not_monitored",
                      false,
                      Ax25("Q9XYZ", "Q1AB", Cmd, 0x3F),
@@ -129,10 +174,69 @@ INSTANTIATE_TEST_SUITE_P(
                      {}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(ReceivedTextLineEnds, ExpandsCrAndCollapsesDoubledLineEnds) {
-    EXPECT_EQ(ReceivedTextLineEnds("a\r\rb"), "a\r\nb");
-    EXPECT_EQ(ReceivedTextLineEnds("a\r\n"), "a\r\n\n");
-    EXPECT_EQ(ReceivedTextLineEnds("a\r\r\r\rb"), "a\r\n\r\nb");
+// Everything of the link that a received S-frame could move, for comparison.
+std::string LinkState(const ConnectionState& c) {
+    std::ostringstream state;
+    state << "V(S)=" << c.SendSeq << " V(R)=" << c.RecvSeq << " V(A)=" << c.AckSeq
+          << " outstanding=" << c.OutstandingCount << " kept=" << c.Unacknowledged.size()
+          << " queue='" << c.TxQueue << "' T1=" << c.T1Running << "@" << c.T1StartTime
+          << " recovery=" << c.TimerRecovery << " retries=" << c.RetryCount
+          << " rej=" << c.RejectSent << " poll=" << c.PollPending << " active=" << c.SessionActive;
+    return state.str();
 }
+
+struct OtherDestinationCase {
+    const char* name;
+    bool mailbox;             // the remote called our mailbox, N0CALL-3
+    const char* destination;  // where the remote's S-frames go instead of to us
+};
+
+class SFramesToOthers : public testing::TestWithParam<OtherDestinationCase> {};
+
+// A node holding links to several users sends all of them RR, RNR and REJ from
+// the same callsign. None addressed elsewhere may move our link or draw an
+// answer, whatever its N(R), P/F bit or marking; afterwards the link goes on.
+TEST_P(SFramesToOthers, LeaveTheLinkAloneAndDrawNoAnswer) {
+    const auto& c = GetParam();
+    TestStation t("N0CALL");
+    t.s.mailbox.PersonalMailboxEnabled = true;
+    t.s.mailbox.MailboxCallsign = "N0CALL-3";
+    const std::string local = c.mailbox ? "N0CALL-3" : "N0CALL";
+    if (c.mailbox) {
+        t.Receive(Ax25(local, "Q1AB", Cmd, kSABM | kPollFinal));  // greeted: one I-frame out
+    } else {
+        t.Connect("Q1AB");
+        QueueTxText(t.s, "hello");
+        ServiceTxQueue(t.s);
+    }
+    t.Sent();
+    ASSERT_EQ(t.s.conn.OutstandingCount, 1);
+    const std::string before = LinkState(t.s.conn);
+    for (const std::uint8_t type : {kRR, kRNR, kREJ})
+        for (int nr = 0; nr < 8; ++nr)
+            for (const Marking marking : {Cmd, Rsp})
+                for (const bool pf : {false, true}) {
+                    const Bytes frame =
+                        Ax25(c.destination, "Q1AB", marking, SControl(type, nr, pf));
+                    t.Receive(frame);
+                    EXPECT_EQ(LinkState(t.s.conn), before) << ToHex(frame);
+                    EXPECT_TRUE(t.Sent().empty()) << ToHex(frame);
+                }
+    t.Receive(Ax25(local, "Q1AB", Rsp, SControl(kRR, 1)));
+    EXPECT_EQ(t.s.conn.OutstandingCount, 0);
+    QueueTxText(t.s, "next");
+    ServiceTxQueue(t.s);
+    EXPECT_EQ(t.Sent(), std::vector<std::string>{
+                            ToHex(Ax25("Q1AB", local, Cmd, IControl(0, 1), 0xF0, "next"))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SFramesToOthers,
+    testing::Values(OtherDestinationCase{"third_station", false, "Q3XY"},
+                    OtherDestinationCase{"another_ssid_of_ours", false, "N0CALL-2"},
+                    OtherDestinationCase{"our_mailbox_while_we_converse", false, "N0CALL-3"},
+                    OtherDestinationCase{"mailbox_session_third_station", true, "Q3XY"},
+                    OtherDestinationCase{"mailbox_session_station_callsign", true, "N0CALL"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

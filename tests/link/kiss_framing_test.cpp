@@ -184,6 +184,32 @@ TEST(KissBuffer, BytesWithoutAnyFendCannotGrowIt) {
     EXPECT_EQ(fresh.kiss.KissRxCount, 0);
 }
 
+// Complete frames that no pass takes are held only up to the bound; frames
+// arriving beyond it are dropped whole, never cut, and once a pass has run the
+// buffer takes frames again. A run of bare FENDs cannot grow it either.
+TEST(KissBuffer, HoldsCompleteFramesOnlyUpToItsBound) {
+    TestStation t;
+    const auto frame = [](int i) {
+        return Kiss(Ax25("CQ", "Q1AB", Marking::Command, 0x03, 0xF0,
+                         std::to_string(i) + std::string(1000, 'x')));
+    };
+    const int offered = 2 * kMaxKissHeldBytes / static_cast<int>(frame(0).size());
+    for (int i = 0; i < offered; ++i) AppendKissBytes(t.s, frame(i));
+    for (int i = 0; i < 10000; ++i) AppendKissBytes(t.s, {FEND});
+    EXPECT_LE(t.s.kiss.KissRxCount, kMaxKissHeldBytes);
+    EXPECT_LE(t.s.kiss.KissRxBuffer.size(), static_cast<std::size_t>(kMaxKissHeldBytes) + 4096);
+    AppendKissBytes(t.s, Stream("C0 00 {A} C0"));  // no room: dropped
+    RunKissPass(t.s);
+    AppendKissBytes(t.s, Stream("C0 00 {B} C0"));
+    RunKissPass(t.s);
+    const auto lines = t.out.Of("monitor");
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_LT(lines.size(), static_cast<std::size_t>(offered));
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_EQ(lines[i], "Q1AB > CQ [UI] " + std::to_string(i) + std::string(1000, 'x'));
+    EXPECT_EQ(lines.back(), "Q1AB > CQ [UI] B");
+}
+
 // An output that fails on the first frame it is shown.
 class FailingOutput : public RecordingOutput {
   public:

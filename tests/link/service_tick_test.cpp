@@ -1,5 +1,5 @@
-// The service tick: elapsed time across midnight, serial KISS input with its
-// quiet time, the re-entry guard, and the beacon period.
+// The service tick: elapsed time across midnight, serial KISS input taken as
+// soon as a frame is complete, the re-entry guard, and the beacon period.
 #include "link/service_tick.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +29,50 @@ class SerialTick : public testing::Test {
     const Bytes frame = Kiss(Ax25("CQ", "Q1AB", Marking::Command, 0x03, 0xF0, "hello"));
 };
 
-TEST_F(SerialTick, ProcessesAFrameAtTheFirstQuietTickAfterItsLastByte) {
+TEST_F(SerialTick, ProcessesAFrameAtTheTickItsLastByteArrivesAndNotBefore) {
     t.carrier.serialInput.assign(frame.begin(), frame.begin() + 10);
-    t.RunFor(0.1);
+    t.RunFor(0.3);
+    EXPECT_TRUE(t.out.Of("monitor").empty()) << "the frame is not complete yet";
     t.carrier.serialInput.assign(frame.begin() + 10, frame.end());
     t.RunFor(0.1);
-    EXPECT_TRUE(t.out.Of("monitor").empty()) << "bytes arrived during this tick";
-    t.RunFor(0.1);
     EXPECT_EQ(t.out.Of("monitor"), std::vector<std::string>{"Q1AB > CQ [UI] hello"});
+}
+
+TEST_F(SerialTick, ClearsStrayBytesAfterAQuietTick) {
+    t.carrier.serialInput = {0x41, 0x42, 0x43};
+    t.RunFor(0.1);
+    EXPECT_EQ(t.s.kiss.KissRxCount, 3);
+    t.RunFor(0.1);
+    EXPECT_EQ(t.s.kiss.KissRxCount, 0);
+}
+
+// A TNC passing on a busy channel never pauses for a whole tick: every tick
+// brings the next `chunk` bytes of one long run of frames. Each frame is
+// handed on, once and in order, and the buffer holds no more than what is
+// still open.
+TEST_F(SerialTick, StreamWithoutQuietTicksIsDeliveredInFullWithinBoundedMemory) {
+    Bytes stream;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100; ++i) {
+        const std::string text = "frame " + std::to_string(i);
+        const Bytes one = Kiss(Ax25("CQ", "Q1AB", Marking::Command, 0x03, 0xF0, text));
+        stream.insert(stream.end(), one.begin(), one.end());
+        lines.push_back("Q1AB > CQ [UI] " + text);
+    }
+    for (const std::size_t chunk : {7u, 37u, 500u}) {
+        TestStation serial;
+        serial.s.window.ActiveTransport = "SERIAL";
+        serial.s.window.SerialMode = "KISS";
+        serial.carrier.serial = true;
+        for (std::size_t at = 0; at < stream.size(); at += chunk) {
+            const auto end = stream.begin() + std::min(stream.size(), at + chunk);
+            serial.carrier.serialInput.assign(stream.begin() + at, end);
+            serial.RunFor(0.1);
+            EXPECT_LE(serial.s.kiss.KissRxCount, 64) << "chunk " << chunk << " at " << at;
+        }
+        EXPECT_EQ(serial.out.Of("monitor"), lines) << "chunk " << chunk;
+        EXPECT_EQ(serial.s.kiss.KissRxBuffer.size(), 8193u) << "chunk " << chunk;
+    }
 }
 
 TEST_F(SerialTick, LeavesThePortAloneInPlainTextMode) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "link/connection.h"
+#include "link/received_text.h"
 #include "support/sim_channel.h"
 
 namespace {
@@ -48,6 +49,9 @@ TEST(TwoStations, BulkTextBothWaysSurvivesALossyChannel) {
     ASSERT_TRUE(ch.Connect(ch.a, ch.b));
     const std::string fromA = Numbered("A", 20000);
     const std::string fromB = Numbered("B", 20000);
+    // Each LF is shown as CR LF, however the lines were cut into frames.
+    const std::string shownAtB = ReceivedTextLineEnds(fromA);
+    const std::string shownAtA = ReceivedTextLineEnds(fromB);
     // Typed in lines, as the operator would, while the other side types too.
     for (std::size_t at = 0; at < fromA.size(); at += 500) {
         SimChannel::Type(ch.a, fromA.substr(at, 500));
@@ -55,14 +59,14 @@ TEST(TwoStations, BulkTextBothWaysSurvivesALossyChannel) {
     }
     const bool done = ch.RunUntil(
         [&] {
-            return ch.b.out.All("received").size() >= fromA.size() &&
-                   ch.a.out.All("received").size() >= fromB.size();
+            return ch.b.out.All("received").size() >= shownAtB.size() &&
+                   ch.a.out.All("received").size() >= shownAtA.size();
         },
         3600);
     ASSERT_TRUE(done) << "after " << ch.Elapsed() << " s";
     ch.Run(30);  // anything sent twice would show now
-    EXPECT_TRUE(ch.b.out.All("received") == fromA) << "A to B differs";
-    EXPECT_TRUE(ch.a.out.All("received") == fromB) << "B to A differs";
+    EXPECT_TRUE(ch.b.out.All("received") == shownAtB) << "A to B differs";
+    EXPECT_TRUE(ch.a.out.All("received") == shownAtA) << "B to A differs";
     EXPECT_TRUE(ch.a.s.conn.SessionActive && ch.b.s.conn.SessionActive);
     EXPECT_TRUE(ch.a.s.conn.Unacknowledged.empty() && ch.b.s.conn.Unacknowledged.empty());
 }
@@ -76,8 +80,9 @@ TEST(TwoStations, LinkRecoversAfterTheChannelFallsSilent) {
     ch.SetLossRate(1.0);
     ch.Run(20);
     ch.SetLossRate(0.0);
-    ASSERT_TRUE(ch.RunUntil([&] { return ch.b.out.All("received").size() >= text.size(); }, 120));
-    EXPECT_TRUE(ch.b.out.All("received") == text);
+    const std::string shown = ReceivedTextLineEnds(text);
+    ASSERT_TRUE(ch.RunUntil([&] { return ch.b.out.All("received").size() >= shown.size(); }, 120));
+    EXPECT_TRUE(ch.b.out.All("received") == shown);
     EXPECT_TRUE(ch.a.s.conn.SessionActive);
 }
 

@@ -3,8 +3,10 @@
 #include "mailbox/local_viewer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "station/station.h"
 #include "support/fakes.h"
@@ -105,6 +107,27 @@ TEST_F(LocalViewerTest, CommandsRefusedWithTheirLine) {
 
 TEST_F(LocalViewerTest, MissingMessageIsReportedInTheView) {
     EXPECT_EQ(Type("R9"), "\r\n\r\nMessage 9 not found.\r\n\r\n[Press ENTER to return to menu.]");
+}
+
+// Opening either of these for reading would wait for a writer or never end.
+TEST_F(LocalViewerTest, OnlyRegularFilesAreListedOrRead) {
+    const auto message1 = folder.path() / "PersonalMailbox" / "MSG0001.MSG";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(message1.c_str(), 0600), 0); }},
+        {"link to a device", [&] { std::filesystem::create_symlink("/dev/zero", message1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(message1);
+        c.make();
+        s.window.MailboxAwaitEnter = false;
+        EXPECT_EQ(Type("L"), kHeader + "2  From: N0CALL-7  2024-05-01 18:02:09\r\n" + kMenu);
+        EXPECT_EQ(Type("R1"),
+                  "\r\n\r\nMessage 1 not found.\r\n\r\n[Press ENTER to return to menu.]");
+    }
 }
 
 TEST_F(LocalViewerTest, AfterAMessageOnlyAnEmptyLineReturnsToTheList) {

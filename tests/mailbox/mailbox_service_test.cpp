@@ -160,6 +160,20 @@ TEST_F(MailboxService, ByeDisconnectsOnceTheGoodbyeIsAcknowledged) {
     EXPECT_FALSE(t.s.mailbox.PersonalMailboxSession);
 }
 
+// A long answer still queued when the caller says B: every reply goes out and
+// is acknowledged before the DISC.
+TEST_F(MailboxService, ByeWaitsForEveryQueuedReply) {
+    Call();
+    Replies();
+    const std::string line(600, 'x');
+    Say(line);
+    Say("b");
+    EXPECT_EQ(Replies(), "\r\nUnknown command: " + line + "\r\n" + kPrompt +
+                             "\r\n73 from N0CALL-3\r\nDisconnecting...\r\n");
+    ASSERT_FALSE(control.empty());
+    EXPECT_EQ(control.back(), ToHex(Ax25("Q1AB", kMailbox, Cmd, kDISC | kPollFinal)));
+}
+
 TEST_F(MailboxService, ThirdStationIsRefusedAndTheDialogueGoesOn) {
     Call();
     Replies();

@@ -19,6 +19,9 @@ TEST(MailboxSettings, MailboxCallsignAndSwitch) {
         {"no", "No", "N0CALL", false, "N0CALL-3"},
         {"missing switch reads as no", nullptr, "N0CALL-15", false, "N0CALL-3"},
         {"no station callsign", "YES", "  ", true, ""},
+        {"station SSID 0", "YES", "n0call-0", true, "N0CALL-3"},
+        {"placeholder is no callsign", "YES", "Enter Station Call", true, ""},
+        {"callsign that cannot go on the air", "YES", "N0CALLXY-1", true, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "station/station.h"
 #include "support/fake_processes.h"
@@ -207,6 +209,18 @@ TEST_F(SoundModemTest, ResetAsksAndOnlyYesEnablesTheButton) {
     ResetSoundModem(s, view);
     EXPECT_EQ(view.launchEnabled, true);
     EXPECT_EQ(ButtonStates(), "#TRUE#\r\n");
+}
+
+TEST_F(SoundModemTest, ResetReportsAStateThatCannotBeStored) {
+    fs::create_directory(tmp / "Termbuttonstates.dat");  // a folder where the file goes
+    dialogs.answers = {true};
+    ResetSoundModem(s, view);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[1].text, "Error " + std::to_string(EISDIR) + ": " +
+                                         std::make_error_code(std::errc::is_a_directory).message());
+    EXPECT_EQ(dialogs.boxes[1].icon, MessageIcon::Error);
+    EXPECT_EQ(dialogs.boxes[1].title, "Sound Modem");
+    EXPECT_TRUE(view.launchEnabled);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "platform/file_path.h"
 #include "station/station.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -79,6 +81,16 @@ TEST_F(DirectorySetupTest, ProgramEnterStoresOnlyAnExistingFile) {
     EXPECT_EQ(EnterProgramLocation(s, kSoundmodemGroup, Folder("dw"), "direwolf"),
               Folder("dw") + "/direwolf");
     EXPECT_EQ(tmp.Read("Term/soundmodempacket.DAT"), Folder("dw") + "/direwolf\r\n");
+}
+
+// The window's folder and file name are the system's text; the disk's names are UTF-8.
+TEST_F(DirectorySetupTest, ProgramEnterFindsAPathWithLettersBeyondAscii) {
+    const std::string folder = Folder("Mod\xE8m"), file = "s\xF3undmodem";
+    fs::create_directory(FileSystemPath(folder));
+    std::ofstream(FileSystemPath(folder + "/" + file)) << "#!/bin/sh\n";
+    EXPECT_EQ(EnterProgramLocation(s, kSoundmodemGroup, folder, file), folder + "/" + file);
+    EXPECT_EQ(tmp.Read("Term/soundmodempacket.DAT"), folder + "/" + file + "\r\n");
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(DirectorySetupTest, ProgramEnterWithBlankFolderLooksInTheProgramFolder) {

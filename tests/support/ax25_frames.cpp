@@ -19,6 +19,21 @@ Bytes Ax25(const std::string& dest, const std::string& src, Marking marking, std
     return f;
 }
 
+Bytes Via(const Bytes& frame, const std::vector<std::string>& path) {
+    Bytes out(frame.begin(), frame.begin() + kAddressLength);
+    for (std::string digipeater : path) {
+        const bool repeated = !digipeater.empty() && digipeater.back() == '*';
+        if (repeated) digipeater.pop_back();
+        const auto at = static_cast<int>(out.size());
+        EncodeCallsign(digipeater, out, at);
+        if (repeated) out[at + 6] |= 0x80;
+    }
+    out[kAddressLength - 1] &= 0xFE;
+    out.back() |= 0x01;
+    out.insert(out.end(), frame.begin() + kAddressLength, frame.end());
+    return out;
+}
+
 Bytes Kiss(const Bytes& ax25) { return WrapKissFrame(ax25); }
 
 Bytes Unkiss(const Bytes& kiss) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "link/ax25_codec.h"
 #include "platform/bytes.h"
@@ -12,6 +13,9 @@
 Bytes Ax25(const std::string& dest, const std::string& src, Marking marking, std::uint8_t control);
 Bytes Ax25(const std::string& dest, const std::string& src, Marking marking, std::uint8_t control,
            std::uint8_t pid, const std::string& info);
+// The two-address frame sent through digipeaters; a "*" after a callsign
+// ("DIGI1*") marks one that has repeated it (H bit set).
+Bytes Via(const Bytes& frame, const std::vector<std::string>& path);
 // C0 00 <escaped frame> C0.
 Bytes Kiss(const Bytes& ax25);
 // The AX.25 frame inside one KISS frame as written by SendKissAx25.

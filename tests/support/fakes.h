@@ -128,10 +128,13 @@ class FakeFileChooser : public FileChooser {
   public:
     std::string choice;
     std::vector<std::pair<std::string, std::string>> asked;  // start folder, filter
+    // What happens while the dialog is open (frames arriving, say).
+    std::function<void()> whileOpen;
 
     std::string ChooseFileToOpen(const std::string& startFolder,
                                  const std::string& filter) override {
         asked.emplace_back(startFolder, filter);
+        if (whileOpen) whileOpen();
         return choice;
     }
 };

@@ -9,7 +9,13 @@
 #include "support/hex.h"
 
 TestStation::TestStation(const std::string& myCallsign, std::filesystem::path programFolder)
-    : s(Platform{&out, &clock, &carrier, &progress, &dialogs}, std::move(programFolder)) {
+    : s(Platform{.output = &out,
+                 .clock = &clock,
+                 .carrier = &carrier,
+                 .progress = &progress,
+                 .dialogs = &dialogs,
+                 .files = &files},
+        std::move(programFolder)) {
     SetTime(time_);
     InitLinkState(s);
     s.conn.MyCallsign = myCallsign;

@@ -19,6 +19,7 @@ struct TestStation {
     FakeCarrier carrier;
     FakeProgressView progress;
     RecordingDialogs dialogs;
+    FakeFileChooser files;
     Station s;
 
     // The frame arrives over the carrier and is processed at once.

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "link/frame_dispatcher.h"
 #include "station/station.h"
+#include "support/ax25_frames.h"
 #include "support/fakes.h"
+#include "support/hex.h"
 #include "support/row_name.h"
 
 namespace {
@@ -35,8 +38,35 @@ const Row kRows[] = {
      "\r\n*** Connecting to N0CALL...\r\n" + kPrompt},
     {"idle connect with SSID", State::Idle, "TCP", "CMD: C  q9xyz-11 ", Sent::Sabm, "",
      "\r\n*** Connecting to Q9XYZ-11...\r\n" + kPrompt},
+    {"idle connect SSID 0 is the callsign alone", State::Idle, "TCP", "cmd:c q1ab-0", Sent::Sabm,
+     "", "\r\n*** Connecting to Q1AB...\r\n" + kPrompt},
+    {"idle connect too long", State::Idle, "TCP", "cmd:C Q1ABCDEFG", Sent::Nothing, "",
+     "\r\n*** Invalid callsign Q1ABCDEFG: more than six letters or digits before the SSID\r\n" +
+         kPrompt},
+    {"idle connect SSID 16", State::Idle, "TCP", "cmd:C n0call-16", Sent::Nothing, "",
+     "\r\n*** Invalid callsign N0CALL-16: the SSID after - must be 0 to 15\r\n" + kPrompt},
+    {"idle connect letter outside A-Z", State::Idle, "TCP",
+     "cmd:C Q1\xC4"
+     "B",
+     Sent::Nothing, "",
+     "\r\n*** Invalid callsign Q1\xC4"
+     "B: only letters A-Z and digits 0-9 can be sent\r\n" +
+         kPrompt},
+    {"idle connect placeholder", State::Idle, "TCP", "cmd:C Enter Station Call", Sent::Nothing, "",
+     "\r\n*** Invalid callsign ENTER STATION CALL: no callsign given\r\n" + kPrompt},
+    {"idle connect invalid without carrier", State::Idle, "", "cmd:c q1ab-x", Sent::Nothing, "",
+     "\r\n*** Invalid callsign Q1AB-X: the SSID after - must be 0 to 15\r\n" + kPrompt},
     {"idle connect without carrier", State::Idle, "", "cmd:c n0call", Sent::Nothing, "",
      "*** Open TCP or Serial first\r\n" + kPrompt},
+    {"idle connect V with nothing after", State::Idle, "TCP", "cmd:c n0call v", Sent::Nothing, "",
+     "*** No digipeater after V\r\n" + kPrompt},
+    {"idle connect VIA with only commas", State::Idle, "TCP", "cmd:c n0call Via , ,", Sent::Nothing,
+     "", "*** No digipeater after VIA\r\n" + kPrompt},
+    {"idle connect through nine", State::Idle, "TCP", "cmd:c n0call v d1,d2,d3,d4,d5,d6,d7,d8,d9",
+     Sent::Nothing, "", "*** Too many digipeaters - at most 8\r\n" + kPrompt},
+    {"idle connect through an invalid digipeater", State::Idle, "TCP",
+     "cmd:c n0call via digi1 relay/1", Sent::Nothing, "",
+     "*** Invalid digipeater callsign RELAY/1\r\n" + kPrompt},
     {"idle C alone", State::Idle, "TCP", "cmd:C", Sent::Nothing, "",
      "\r\n*** Not connected - type C <callsign> to connect\r\n" + kPrompt},
     {"idle CQ", State::Idle, "TCP", "cmd:CQ", Sent::Nothing, "",
@@ -114,6 +144,50 @@ TEST_F(ConverseInput, ConnectSetsTheRemoteCallsignInCapitals) {
     Enter({"", State::Idle, "TCP", "cmd:c n0call-11", Sent::Sabm, "", ""});
     EXPECT_EQ(s.conn.RemoteCallsign, "N0CALL-11");
     EXPECT_TRUE(s.conn.ConnectPending);
+}
+
+// The callsign decodes from the remote's UA as Q1AB, which is the one called.
+TEST_F(ConverseInput, ConnectWithSsidZeroAcceptsTheUaOfTheCallsignAlone) {
+    s.conn.MyCallsign = "N0CALL";
+    s.window.ActiveTransport = "TCP";
+    ConverseEnter(s, "cmd:c q1ab-0");
+    ASSERT_EQ(carrier.written.size(), 1u);
+    EXPECT_EQ(DecodeCallsign(Unkiss(carrier.written[0]), 0), "Q1AB");
+    ProcessAx25Frame(s, Ax25("N0CALL", "Q1AB", Marking::Response, 0x73));
+    EXPECT_TRUE(s.conn.SessionActive);
+    EXPECT_EQ(s.conn.RemoteCallsign, "Q1AB");
+}
+
+struct PathForm {
+    std::string typed;
+    std::vector<std::string> path;
+    std::string shown;
+};
+
+class ConnectThroughDigipeaters : public ConverseTable {};
+
+TEST_F(ConnectThroughDigipeaters, EveryFormSendsTheSabmAlongThePath) {
+    const PathForm forms[] = {
+        {"c n0call v digi1,digi2", {"DIGI1", "DIGI2"}, "N0CALL via DIGI1,DIGI2"},
+        {"C N0CALL VIA DIGI1 DIGI2", {"DIGI1", "DIGI2"}, "N0CALL via DIGI1,DIGI2"},
+        {"c n0call-2 via digi1, digi2-7", {"DIGI1", "DIGI2-7"}, "N0CALL-2 via DIGI1,DIGI2-7"},
+        {"c n0call V  relay", {"RELAY"}, "N0CALL via RELAY"},
+        {"c n0call v d1 d2 d3 d4 d5 d6 d7 d8",
+         {"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8"},
+         "N0CALL via D1,D2,D3,D4,D5,D6,D7,D8"},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.typed);
+        s.conn.ConnectPending = false;
+        carrier.written.clear();
+        out.Clear();
+        Enter({"", State::Idle, "TCP", "cmd:" + form.typed, Sent::Sabm, "", ""});
+        EXPECT_EQ(out.All("converse"), "\r\n*** Connecting to " + form.shown + "...\r\n" + kPrompt);
+        ASSERT_EQ(carrier.written.size(), 1u);
+        const std::string remote = form.shown.substr(0, form.shown.find(' '));
+        EXPECT_EQ(ToHex(carrier.written[0]),
+                  ToHex(Kiss(Via(Ax25(remote, "Q1AB", Marking::Command, 0x3F), form.path))));
+    }
 }
 
 TEST_F(ConverseInput, PlainSerialModeWritesTheLineAndCrToTheTnc) {

@@ -131,11 +131,19 @@ INSTANTIATE_TEST_SUITE_P(SerialLink, SerialRefusals, testing::ValuesIn(kRefusals
                          RowName<testing::TestParamInfo<RefusalRow>>);
 
 TEST_F(SerialLinkTest, NoCallsignStopsBeforeAnyFile) {
-    SwitchSerialOn(s, "   ");
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].text, "Enter your callsign first.");
-    EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
-    EXPECT_TRUE(port.probed.empty());
+    const std::pair<std::string, std::string> rows[] = {
+        {"   ", "Enter your callsign first."},
+        {"Enter Station Call", "Enter your callsign first."},
+        {"N0CALL-16", "Invalid callsign N0CALL-16: the SSID after - must be 0 to 15."}};
+    for (const auto& [box, message] : rows) {
+        dialogs.boxes.clear();
+        EXPECT_FALSE(SwitchSerialOn(s, box));
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, message);
+        EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
+        EXPECT_TRUE(port.probed.empty());
+        EXPECT_TRUE(s.conn.MyCallsign.empty());
+    }
 }
 
 // The port box shows the line before any box about it comes up.
@@ -266,6 +274,31 @@ TEST_F(SerialLinkTest, NormalModeShowsWhatArrivesUnfiltered) {
     MSComm1_OnComm(s);
     EXPECT_EQ(output.All("converse"), "\r\nKPC-3 Plus\r\n\xA9 1997\r\ncmd:");
     EXPECT_EQ(s.kiss.KissRxCount, 0);
+}
+
+// Each CR LF, lone CR and lone LF is one line break in the pane.
+std::string AsThePaneBreaksLines(const std::string& text) {
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool pair = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        lines += text[i] == '\r' ? '\n' : text[i];
+        if (pair) ++i;
+    }
+    return lines;
+}
+
+TEST_F(SerialLinkTest, NormalModeReadsCutAnywhereShowTheSameLines) {
+    s.window.SerialMode = "NORMAL";
+    const std::string banner = "\r\nKPC-3 Plus\r\n\r\ncmd:";
+    for (std::size_t cut = 1; cut < banner.size(); ++cut) {
+        output.Clear();
+        port.input = ToBytes(banner.substr(0, cut));
+        MSComm1_OnComm(s);
+        port.input = ToBytes(banner.substr(cut));
+        MSComm1_OnComm(s);
+        EXPECT_EQ(AsThePaneBreaksLines(output.All("converse")), "\nKPC-3 Plus\n\ncmd:")
+            << "cut at " << cut;
+    }
 }
 
 TEST_F(SerialLinkTest, KissModeFillsTheBufferAndShowsNothing) {

@@ -91,7 +91,10 @@ TEST_F(TncSetupTest, RefusalsTouchNeitherTickNorPort) {
     } rows[] = {{false, "Kenwood TM-D700", "N0CALL", "Open the serial port first."},
                 {false, "", "", "Open the serial port first."},
                 {true, "", "N0CALL", "Select a TNC first."},
-                {true, "Kenwood TM-D700", "  ", "Enter your callsign first."}};
+                {true, "Kenwood TM-D700", "  ", "Enter your callsign first."},
+                {true, "Kenwood TM-D700", "Enter Station Call", "Enter your callsign first."},
+                {true, "Kenwood TM-D700", "Q1ABCDEFG",
+                 "Invalid callsign Q1ABCDEFG: more than six letters or digits before the SSID."}};
     for (const auto& row : rows) {
         trace.clear();
         dialogs.boxes.clear();

@@ -24,7 +24,9 @@ TEST(SafeReceivedFileName, KeepsOnlyABareName) {
         {"empty", "", "YAPP.DAT"},
         {"refused characters", "a<b>c:d\"e|f?g*h\x01.txt", "a_b_c_d_e_f_g_h_.txt"},
         {"code page letters stay", "caf\xE9.txt", "caf\xE9.txt"},
-        {"hidden file name stays", ".profile", ".profile"},
+        {"hidden file name", ".profile", "profile"},
+        {"dots and blanks in front", ". ..x.txt", "x.txt"},
+        {"only dots", "...", "YAPP.DAT"},
     };
     for (const auto& c : cases) EXPECT_EQ(SafeReceivedFileName(c.header), c.saved) << c.name;
 }

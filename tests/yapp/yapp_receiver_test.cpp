@@ -188,20 +188,57 @@ TEST_F(YappReceiver, ShortBlockPackedWithTheNextInOneIFrame) {
     EXPECT_EQ(s.yapp.YappRxState, WAIT_EOT);
 }
 
-TEST_F(YappReceiver, IncompleteFileIsReportedAndNotSaved) {
-    Start(NameAndSize("TEST.TXT", "1000"));
-    const Bytes file = Pattern(900);
-    for (int b = 0; b < 3; ++b) YappReceiveData(s, Block(Slice(file, b * 256, 256)));
-    YappReceiveData(s, Block(Slice(file, 768, 132)));
-    Sent();
-    out.Clear();
-    YappReceiveData(s, Hex("04 01"));
-    EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 04"}) << "AT goes out before the check";
-    EXPECT_EQ(Converse(), "*** YAPP ERROR: Incomplete file (900/1000 bytes)\r\n");
-    EXPECT_FALSE(std::filesystem::exists(ReceivedPath("TEST.TXT")));
-    EXPECT_EQ(s.yapp.YappMode, 2);
-    EXPECT_EQ(s.yapp.YappRxState, WAIT_DATA);
-    EXPECT_TRUE(progress.open);
+// AT only once the file is whole and saved; otherwise CN, and the link leaves
+// YAPP mode so that text flows again.
+TEST_F(YappReceiver, EndOfTransmissionIsAcknowledgedOnlyForASavedFile) {
+    struct Case {
+        const char* name;
+        std::string size;  // announced
+        Bytes packets;     // after the header, before ET
+        bool blockReceiveFolder;
+        Bytes answer;  // the one I-frame's information
+        std::string converse;
+        const char* saved;  // nullptr: no file
+    };
+    const Bytes part = Pattern(900);
+    const Bytes at = Hex("06 04"), cancel = Concat({Hex("18 0E"), ToBytes("File not saved")});
+    const Case cases[] = {
+        {"whole", "3", FinalBlock(Hex("41 42 43")), false, at,
+         "*** YAPP saved to: " + ReceivedPath("F") + "\r\n*** YAPP received: F\r\n\r\ncmd:", "ABC"},
+        {"zero bytes", "0", Hex("03 01"), false, at,
+         "*** YAPP saved to: " + ReceivedPath("F") + "\r\n*** YAPP received: F\r\n\r\ncmd:", ""},
+        {"incomplete", "1000", Concat({Block(Slice(part, 0, 256)), Block(Slice(part, 256, 132))}),
+         false, cancel,
+         "*** YAPP ERROR: Incomplete file (388/1000 bytes)\r\n*** YAPP receive failed: "
+         "F\r\n\r\ncmd:",
+         nullptr},
+        {"receive folder cannot be made", "3", FinalBlock(Hex("41 42 43")), true, cancel,
+         "*** YAPP ERROR: Cannot save " + ReceivedPath("F") +
+             ": cannot create the folder: File exists\r\n*** YAPP receive failed: F\r\n\r\ncmd:",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(temp.path() / "prog" / "Received");
+        if (c.blockReceiveFolder) temp.Write("prog/Received", "a file where the folder goes");
+        Start(NameAndSize("F", c.size));
+        YappReceiveData(s, c.packets);
+        Sent();
+        out.Clear();
+        progress.open = true;
+        YappReceiveData(s, Hex("04 01"));
+        const auto sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].info, c.answer);
+        EXPECT_EQ(Converse(), c.converse);
+        if (c.saved)
+            EXPECT_EQ(ReadFile(ReceivedPath("F")), c.saved);
+        else
+            EXPECT_FALSE(std::filesystem::is_regular_file(ReceivedPath("F")));
+        EXPECT_EQ(s.yapp.YappMode, 0);
+        EXPECT_EQ(s.yapp.YappRxState, RX_IDLE);
+        EXPECT_FALSE(progress.open);
+    }
 }
 
 TEST_F(YappReceiver, MoreThanAnnouncedIsCutToTheSize) {

@@ -122,6 +122,8 @@ TEST_F(YappSender, BlockFramingAtTheEdges) {
         }
         EXPECT_EQ(framing, c.framing);
         EXPECT_EQ(data, c.size);
+        Answer(Hex("06 03"));
+        Answer(Hex("06 04"));
     }
 }
 
@@ -197,6 +199,8 @@ TEST_F(YappSender, RefusalsBeforeAnythingIsSent) {
     std::filesystem::create_directory(temp.path() / "FOLDER");
     const std::string longName(250, 'N');
     WriteSource(longName, Pattern(1000));
+    WriteFile(temp.path() / "HUGE", {});
+    std::filesystem::resize_file(temp.path() / "HUGE", std::uintmax_t{1} << 31);  // sparse
     struct Case {
         const char* name;
         std::string path;
@@ -208,6 +212,8 @@ TEST_F(YappSender, RefusalsBeforeAnythingIsSent) {
         {"empty file", at("EMPTY"), "*** Cannot send an empty YAPP file\r\n"},
         {"not a file", at("FOLDER"),
          "*** YAPP ERROR: Cannot read " + at("FOLDER") + ": not a file\r\n"},
+        {"2 GiB", at("HUGE"),
+         "*** YAPP ERROR: File too large for YAPP (2 GiB or more): " + at("HUGE") + "\r\n"},
         {"header over 255 bytes", at(longName),
          "*** YAPP ERROR: File name too long for a YAPP header: " + longName + "\r\n"},
     };
@@ -223,4 +229,21 @@ TEST_F(YappSender, RefusalsBeforeAnythingIsSent) {
     out.Clear();
     YappStartSend(s, at("EMPTY"));
     EXPECT_EQ(Converse(), "*** Not connected\r\n");
+}
+
+// Just under 2 GiB: announced whole, and only the block on its way is read.
+TEST_F(YappSender, LargestFileIsReadAsItIsSent) {
+    const auto path = temp.path() / "BIG";
+    WriteFile(path, {});
+    std::filesystem::resize_file(path, (std::uintmax_t{1} << 31) - 1);  // sparse
+    YappStartSend(s, path.string());
+    EXPECT_EQ(Converse(), "*** YAPP sending: BIG (2147483647 bytes)\r\n");
+    Sent();
+    Answer(Hex("06 01"));
+    EXPECT_EQ(Sent()[0].info,
+              Concat({Hex("01 0F"), ToBytes("BIG"), {0}, ToBytes("2147483647"), {0}}));
+    Answer(Hex("06 02"));
+    const auto first = Sent();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].info, Concat({Hex("02 00"), Bytes(126, 0)}));
 }

@@ -26,6 +26,10 @@ int CountOf(const std::vector<AgwFrame>& frames, char kind) {
 std::uint32_t Le32(const Bytes& b, std::size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
+
+bool IsDataFrom(const AgwFrame& f, const std::string& from) {
+    return f.kind == 'D' && (from.empty() || f.from == from);
+}
 }  // namespace
 
 Bytes EncodeAgw(const AgwFrame& f) {
@@ -117,18 +121,19 @@ bool AgwClient::WaitDisconnectNotices(int count, Timeout timeout) const {
     return WaitCount('d', count, timeout);
 }
 
-std::string AgwClient::ReceivedText() const {
+std::string AgwClient::ReceivedText(const std::string& from) const {
     std::string text;
     for (const auto& f : frames_.Snapshot())
-        if (f.kind == 'D') text += f.Text();
+        if (IsDataFrom(f, from)) text += f.Text();
     return text;
 }
 
-bool AgwClient::WaitReceivedText(std::size_t length, Timeout timeout) const {
+bool AgwClient::WaitReceivedText(std::size_t length, Timeout timeout,
+                                 const std::string& from) const {
     return frames_.WaitFor(
         [&](const std::vector<AgwFrame>& fs) {
             std::size_t n = 0;
-            for (const auto& f : fs) n += f.kind == 'D' ? f.data.size() : 0;
+            for (const auto& f : fs) n += IsDataFrom(f, from) ? f.data.size() : 0;
             return n >= length;
         },
         timeout);

@@ -56,9 +56,10 @@ class AgwClient {
     bool WaitConnectNotices(int count, Timeout timeout) const;
     bool WaitDisconnectNotices(int count, Timeout timeout) const;
 
-    // The connected data received ('D'), joined in order.
-    std::string ReceivedText() const;
-    bool WaitReceivedText(std::size_t length, Timeout timeout) const;
+    // The connected data received ('D'), joined in order; only what `from`
+    // sent when it is given.
+    std::string ReceivedText(const std::string& from = {}) const;
+    bool WaitReceivedText(std::size_t length, Timeout timeout, const std::string& from = {}) const;
     // Raw frames received after ToggleRawFrames, without their port byte.
     std::vector<Bytes> RawFrames() const;
     bool WaitFrame(char kind, const std::function<bool(const AgwFrame&)>& match,

@@ -1,6 +1,6 @@
 // Address fields per the AX.25 2.0 standard §2.2.13: six shifted characters
 // and an SSID byte; the C bits tell a command (destination's set) from a
-// response (source's set).
+// response (source's set); digipeaters, up to eight, follow the source.
 #include "harness/frame_description.h"
 
 #include <cstdio>
@@ -12,6 +12,21 @@ std::string Address(const Bytes& f, std::size_t at) {
         if (f[i] >> 1 != ' ') call += static_cast<char>(f[i] >> 1);
     if (const int ssid = f[at + 6] >> 1 & 0x0F) call += "-" + std::to_string(ssid);
     return call;
+}
+
+// Where the control byte is: after the address whose extension bit is set.
+std::size_t ControlAt(const Bytes& f) {
+    std::size_t at = 14;
+    while (at + 7 < f.size() && at < 70 && (f[at - 1] & 0x01) == 0) at += 7;
+    return at;
+}
+
+// " via " and the digipeaters, "*" after each that has repeated the frame.
+std::string Path(const Bytes& f, std::size_t controlAt) {
+    std::string path;
+    for (std::size_t at = 14; at < controlAt; at += 7)
+        path += (at == 14 ? " via " : ",") + Address(f, at) + (f[at + 6] & 0x80 ? "*" : "");
+    return path;
 }
 
 std::string Hex2(unsigned v) {
@@ -51,14 +66,16 @@ std::string Control(std::uint8_t c) {
 
 std::string DescribeFrame(const Bytes& f) {
     if (f.size() < 15) return "short frame of " + std::to_string(f.size()) + " bytes";
+    const std::size_t c = ControlAt(f);
+    if (c >= f.size()) return "frame without control byte";
     const bool command = f[6] & 0x80, response = f[13] & 0x80;
-    std::string line = Address(f, 7) + ">" + Address(f, 0) + " " +
+    std::string line = Address(f, 7) + ">" + Address(f, 0) + Path(f, c) + " " +
                        (command == response ? ""
                         : command           ? "cmd "
                                             : "res ") +
-                       Control(f[14]);
-    if (f.size() > 15 && ((f[14] & 0x01) == 0 || (f[14] & 0xEF) == 0x03))
-        line += " pid=" + Hex2(f[15]) + " " + std::to_string(f.size() - 16);
+                       Control(f[c]);
+    if (f.size() > c + 1 && ((f[c] & 0x01) == 0 || (f[c] & 0xEF) == 0x03))
+        line += " pid=" + Hex2(f[c + 1]) + " " + std::to_string(f.size() - c - 2);
     return line;
 }
 
@@ -68,4 +85,9 @@ std::string DescribeFrames(const std::vector<Bytes>& frames) {
     return all;
 }
 
-std::string InfoText(const Bytes& f) { return f.size() > 16 ? ToText(f, 16) : std::string(); }
+std::string AddressAt(const Bytes& ax25, std::size_t at) { return Address(ax25, at); }
+
+std::string InfoText(const Bytes& f) {
+    const std::size_t at = ControlAt(f) + 2;
+    return f.size() > at ? ToText(f, at) : std::string();
+}

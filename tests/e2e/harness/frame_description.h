@@ -10,5 +10,7 @@
 
 std::string DescribeFrame(const Bytes& ax25);
 std::string DescribeFrames(const std::vector<Bytes>& frames);
-// The information field of an I or UI frame with two addresses.
+// The information field of an I or UI frame.
 std::string InfoText(const Bytes& ax25);
+// The callsign of the address at offset `at` ("RELAY-3").
+std::string AddressAt(const Bytes& ax25, std::size_t at);

@@ -18,6 +18,12 @@ constexpr auto kTickPeriod = std::chrono::milliseconds(100);
 constexpr std::uint8_t kSetHardware = 0x06;
 }  // namespace
 
+std::string AsShown(const std::string& sent) {
+    std::string shown;
+    for (const char c : sent) shown += c == '\r' ? std::string("\r\n") : std::string(1, c);
+    return shown;
+}
+
 class HeadlessStation::Carrier final : public KissCarrier {
   public:
     explicit Carrier(HeadlessStation& owner) : owner_(owner) {}

@@ -21,6 +21,9 @@
 #include "station/station.h"
 #include "support/fakes.h"
 
+// Sent text as the station's converse pane shows it: each CR as CR LF.
+std::string AsShown(const std::string& sent);
+
 class HeadlessStation {
   public:
     using Timeout = std::chrono::milliseconds;

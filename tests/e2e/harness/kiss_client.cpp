@@ -8,9 +8,14 @@ namespace {
 constexpr std::uint8_t kSetHardware = 0x06;
 }  // namespace
 
-KissClient::KissClient(std::uint16_t port, std::chrono::milliseconds readyWithin)
-    : tcp_(port, [this](const Bytes& b) {
-          decoder_.Feed(b, [this](Bytes f) { frames_.Push(std::move(f)); });
+KissClient::KissClient(std::uint16_t port, std::chrono::milliseconds readyWithin,
+                       OnDataFrame onDataFrame)
+    : onDataFrame_(std::move(onDataFrame)), tcp_(port, [this](const Bytes& b) {
+          decoder_.Feed(b, [this](Bytes f) {
+              if (onDataFrame_ && f.size() >= 2 && (f[0] & 0x0F) == 0)
+                  onDataFrame_(Bytes(f.begin() + 1, f.end()));
+              frames_.Push(std::move(f));
+          });
       }) {
     const auto deadline = std::chrono::steady_clock::now() + readyWithin;
     const auto answered = [](const std::vector<Bytes>& fs) {

@@ -14,10 +14,14 @@
 
 class KissClient {
   public:
+    using OnDataFrame = std::function<void(const Bytes&)>;
+
     // Connects and returns once Dire Wolf answers a "TNC:" hardware query, so
-    // that what is written next is read at once.
+    // that what is written next is read at once. onDataFrame, when given, is
+    // called with each AX.25 frame received, on the reader thread.
     explicit KissClient(std::uint16_t port,
-                        std::chrono::milliseconds readyWithin = std::chrono::seconds(15));
+                        std::chrono::milliseconds readyWithin = std::chrono::seconds(15),
+                        OnDataFrame onDataFrame = {});
 
     void SendData(const Bytes& ax25) { tcp_.Send(KissWrap(0x00, ax25)); }
     // AX.25 frames received in KISS data frames, in order.
@@ -26,6 +30,7 @@ class KissClient {
                           std::chrono::milliseconds timeout) const;
 
   private:
+    OnDataFrame onDataFrame_;
     FrameLog<Bytes> frames_;
     KissDecoder decoder_;
     TcpConnection tcp_;

@@ -2,7 +2,7 @@
 // what COM7 stands for, the terminal opens it as its serial carrier and runs a
 // connection with the remote station: connect, text both ways, disconnect. It
 // prints how long each received frame waits after its last byte is read before
-// its text shows; the tick's quiet rule puts that at 100 to 200 ms.
+// its text shows; the tick takes a complete frame at once, within 100 ms.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPort>

@@ -6,6 +6,7 @@
 // receive bit errors.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
 
 #include "setup/converse_settings.h"
 #include "support/ui/pane_runs.h"
@@ -69,6 +70,35 @@ TEST_F(TerminalOnAir, SessionInUtf8ShowsAndSendsAccentedText) {
     Type(" from the terminal");
     EXPECT_TRUE(
         Wait([&] { return remote->ReceivedText() == "caf\xC3\xA9 from the terminal\r"; }, 20s));
+}
+
+// The callsign with SSID 0 is the callsign alone on the air.
+TEST_F(TerminalOnAir, CallWithSsidZeroReachesTheCallsignAlone) {
+    Start();
+    Type(std::string("c ") + kRemote + "-0");
+    ASSERT_TRUE(WaitConverse(std::string("*** Connected to ") + kRemote + "\r\n", 30s));
+    EXPECT_TRUE(Wait([&] { return remote->ConnectNotices() == 1; }, 10s));
+    EXPECT_EQ(s->conn.RemoteCallsign, kRemote);
+}
+
+// The remote's link cuts a line longer than its PACLEN into several I-frames.
+TEST_F(TerminalOnAir, LineLongerThanTheRemotesFramesShowsAsOneLine) {
+    RadioChannelOptions options;
+    options.remote.paclen = 128;
+    Start(options);
+    Call();
+    std::string line;
+    for (int n = 0; line.size() < 300; ++n) line += "word" + std::to_string(n) + " ";
+    line.resize(300);
+    remote->SendData(kRemote, kStation, line + "\r");
+    ASSERT_TRUE(WaitConverse(line + "\r\n", 30s));
+    const std::string monitor = frm->TxtMonitor->Text();
+    EXPECT_NE(monitor.find("[I] " + line.substr(0, 128) + "\r\n"), std::string::npos);
+    const QTextDocument& pane = *frm->TxtConverse->document();
+    int lines = 0;
+    for (QTextBlock b = pane.begin(); b.isValid(); b = b.next())
+        lines += b.text() == QString::fromLatin1(line) ? 1 : 0;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(TerminalOnAir, UiFrameShowsInTheMonitorPane) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "modem/sound_modem.h"
+#include "platform/file_path.h"
 #include "station/station.h"
 #include "support/fake_processes.h"
 #include "support/fakes.h"
@@ -46,6 +47,19 @@ TEST_F(QtProcessesTest, DireWolfStandInStartsInItsFolderAndIsSeenRunning) {
     LaunchSoundModem(s, view);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "direwolf is already running.");
+}
+
+// The stored path is the system's text; the disk's names and the process
+// list's are UTF-8.
+TEST_F(QtProcessesTest, ModemWithLettersBeyondAsciiIsFoundStartedAndSeenRunning) {
+    const std::string path = PathText(tmp.path()) + "/Mod\xE8m/s\xF3undmodem";
+    StandInProgram modem(FileSystemPath(path));
+    tmp.Write("Term/soundmodempacket.DAT", path + "\r\n");
+    LaunchSoundModem(s, view);
+    EXPECT_FALSE(modem.StartedIn().empty()) << view.Status();
+    CheckModemStatus(s, view);
+    EXPECT_EQ(view.Status(), "S\xF3UNDMODEM");
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(QtProcessesTest, ProgramThatCannotRunIsAModemError) {

@@ -84,11 +84,10 @@ TEST_P(ConverseEncoding, ShowsTheRemotesTextAndSendsTheTypedLine) {
 
 const EncodingRow kEncodingRows[] = {
     {"Windows-1252 by default", {}, {"caf\xE9 \xC3\xA9 end\r"}, "café Ã© end\n", "\xE9"},
-    // Each frame's text starts on a fresh line.
     {"UTF-8 with a character split between frames",
      TextEncoding::Utf8,
      {"caf\xC3", "\xA9 end\r"},
-     "caf\né end\n",
+     "café end\n",
      "\xC3\xA9"},
     {"UTF-8 reading a Windows-1252 line",
      TextEncoding::Utf8,

@@ -80,15 +80,25 @@ class TcpCarrierTest : public TerminalFixture {
 };
 
 TEST_F(TcpCarrierTest, NoCallsignAsksForOneAndOpensNothing) {
-    frm->TxtCallsign->setText(QStringLiteral("   "));
-    s->out().AppendConverseText("old text");
-    frm->CmdConnectTCP->click();
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].text, "Enter your callsign first.");
-    EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
-    EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("Connect SOUND MODEM TNC"));
-    EXPECT_TRUE(s->window.ActiveTransport.empty());
-    EXPECT_EQ(Converse(), "");
+    const std::pair<QString, std::string> rows[] = {
+        {QStringLiteral("   "), "Enter your callsign first."},
+        {QStringLiteral("Enter Station Call"), "Enter your callsign first."},
+        {QStringLiteral("q1\u00c4b"),
+         "Invalid callsign Q1\xC4"
+         "B: only letters A-Z and digits 0-9 can be sent."}};
+    for (const auto& [box, message] : rows) {
+        dialogs.boxes.clear();
+        frm->TxtCallsign->setText(box);
+        s->out().AppendConverseText("old text");
+        frm->CmdConnectTCP->click();
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, message);
+        EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
+        EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("Connect SOUND MODEM TNC"));
+        EXPECT_TRUE(s->window.ActiveTransport.empty());
+        EXPECT_FALSE(modem.hasPendingConnections());
+        EXPECT_EQ(Converse(), "");
+    }
 }
 
 TEST_F(TcpCarrierTest, FailedAttemptIsReportedAndSwitchesTheCarrierOff) {

@@ -5,6 +5,7 @@
 #include "terminal/ui/pane_output.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QTextBlock>
 
 #include "setup/converse_settings.h"
@@ -70,6 +71,39 @@ const FreshLineRow kFreshLineRows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Rows, ReceivedFreshLine, testing::ValuesIn(kFreshLineRows),
                          RowName<testing::TestParamInfo<FreshLineRow>>);
+
+// Steps before the received text "d": received text, a message of ours, keys typed.
+struct GoesOnRow {
+    std::string name;
+    std::vector<std::pair<char, std::string>> steps;  // 'r' received, 'm' message, 't' typed
+    std::string after;
+};
+
+const GoesOnRow kGoesOnRows[] = {
+    {"after received text", {{'r', "abc"}}, "abcd"},
+    {"after received text in two pieces", {{'r', "ab"}, {'r', "c"}}, "abcd"},
+    {"after the operator's partial line", {{'r', "abc"}, {'t', "xy"}}, "abcxy\r\nd"},
+    {"after a message of ours", {{'r', "abc"}, {'m', "\r\n*** Busy"}}, "abc\r\n*** Busy\r\nd"},
+    {"after the prompt", {{'r', "abc"}, {'m', "\r\ncmd:"}}, "abc\r\ncmd:\r\nd"},
+    {"typed and rubbed out again", {{'r', "abc"}, {'t', "x"}, {'t', "\b"}}, "abcd"},
+};
+
+class ReceivedGoesOn : public PaneOutputTest, public testing::WithParamInterface<GoesOnRow> {};
+
+TEST_P(ReceivedGoesOn, StartsAFreshLineOnlyAfterOtherText) {
+    for (const auto& [kind, text] : GetParam().steps) {
+        if (kind == 'r') out().AppendReceivedText(text);
+        if (kind == 'm') out().AppendConverseText(text);
+        if (kind == 't' && text == "\b") QTest::keyClick(&converse(), Qt::Key_Backspace);
+        if (kind == 't' && text != "\b")
+            QTest::keyClicks(&converse(), QString::fromStdString(text));
+    }
+    out().AppendReceivedText("d");
+    EXPECT_EQ(converse().Text(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReceivedGoesOn, testing::ValuesIn(kGoesOnRows),
+                         RowName<testing::TestParamInfo<GoesOnRow>>);
 
 TEST_F(PaneOutputTest, ConverseTextGivesUpTheOperatorsSelection) {
     out().AppendConverseText("first line\r\nsecond line\r\n");
