@@ -47,6 +47,10 @@ inline constexpr std::string_view kModem = "Modem";
 inline constexpr std::string_view kModemHost = "Host";
 inline constexpr std::string_view kModemPort = "Port";
 inline constexpr std::string_view kModemReconnect = "Reconnect";
+
+// The encoding of the converse pane's session text.
+inline constexpr std::string_view kConverse = "Converse";
+inline constexpr std::string_view kConverseEncoding = "Encoding";
 }  // namespace user_keys
 
 namespace user_defaults {

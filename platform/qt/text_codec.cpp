@@ -21,3 +21,12 @@ std::string ToCp1252(const QString& text) {
     }
     return bytes;
 }
+
+QString FromSessionText(std::string_view bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::Windows1252) return FromCp1252(bytes);
+    return QString::fromStdString(ReceivedTextAsUtf8(bytes));
+}
+
+std::string ToSessionText(const QString& text, TextEncoding encoding) {
+    return encoding == TextEncoding::Windows1252 ? ToCp1252(text) : text.toStdString();
+}

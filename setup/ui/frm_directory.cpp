@@ -22,6 +22,7 @@
 #include "setup/directory_setup.h"
 #include "setup/settings_store.h"
 #include "setup/typed_settings.h"
+#include "setup/ui/converse_settings_box.h"
 #include "setup/ui/dir_list.h"
 #include "setup/ui/drive_list.h"
 #include "setup/ui/file_list.h"
@@ -209,6 +210,7 @@ void frmDirectory::LayOut(const std::array<QGroupBox*, 4>& groups) {
     side->addWidget(new OperatorSettingsBox(m_s.userSettings()));
     side->addWidget(new ModemSettingsBox(m_s.userSettings()));
     side->addWidget(ProgramFolderBox(m_s.ProgramFolder()));
+    side->addWidget(new ConverseSettingsBox(m_s.userSettings()));
     side->addStretch();
     side->addWidget(Command3 = Button("Command3", "Return to Terminal"));
     side->addWidget(Command7 = Button("Command7", "Enter Saved Directories to Drive"));

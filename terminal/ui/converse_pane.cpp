@@ -41,11 +41,15 @@ ConversePane::ConversePane(QWidget* parent) : QPlainTextEdit(parent) {
     document()->setMaximumBlockCount(kMaxLines);
 }
 
-std::string ConversePane::Text() const { return LogicalText(*document()); }
+void ConversePane::ReadEncodingFrom(std::function<TextEncoding()> current) {
+    m_encoding = std::move(current);
+}
+
+std::string ConversePane::Text() const { return LogicalText(*document(), Encoding()); }
 
 std::string ConversePane::LastLine() const {
     const QString last = document()->lastBlock().text();
-    return LogicalLine(last.mid(last.lastIndexOf(QChar::LineSeparator) + 1));
+    return LogicalLine(last.mid(last.lastIndexOf(QChar::LineSeparator) + 1), Encoding());
 }
 
 bool ConversePane::IsEmpty() const { return document()->isEmpty(); }
@@ -63,7 +67,7 @@ bool ConversePane::EndsInReceivedText() const {
 }
 
 void ConversePane::AppendRun(const std::string& text, const Style& style) {
-    TypeAtEnd(WithVisibleControls(FromCp1252(text)), style);
+    TypeAtEnd(WithVisibleControls(FromSessionText(text, Encoding())), style);
     // What the operator types next is never taken for received text.
     if (style.received) setCurrentCharFormat(Unmarked(currentCharFormat()));
 }

@@ -9,7 +9,10 @@
 #include <QColor>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <functional>
 #include <string>
+
+#include "platform/text_encoding.h"
 
 class ConversePane : public QPlainTextEdit {
     Q_OBJECT
@@ -26,6 +29,11 @@ class ConversePane : public QPlainTextEdit {
     };
 
     explicit ConversePane(QWidget* parent = nullptr);
+
+    // Where the encoding of the pane's text is read at each conversion, both
+    // ways; Windows-1252 until one is given.
+    void ReadEncodingFrom(std::function<TextEncoding()> current);
+    TextEncoding Encoding() const { return m_encoding(); }
 
     // The whole text, lines joined by CR LF.
     std::string Text() const;
@@ -69,4 +77,5 @@ class ConversePane : public QPlainTextEdit {
     void MergeIntoAll(const QTextCharFormat& format);
 
     QTextCharFormat m_insertion;
+    std::function<TextEncoding()> m_encoding = [] { return TextEncoding::Windows1252; };
 };

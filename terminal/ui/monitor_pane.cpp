@@ -65,4 +65,6 @@ MonitorPane::Batch::~Batch() {
     m_pane.m_held.clear();
 }
 
-std::string MonitorPane::Text() const { return LogicalText(*document()); }
+std::string MonitorPane::Text() const {
+    return LogicalText(*document(), TextEncoding::Windows1252);
+}

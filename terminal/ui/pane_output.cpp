@@ -7,6 +7,7 @@
 
 #include "platform/qt/bgr_color.h"
 #include "platform/qt/text_codec.h"
+#include "setup/converse_settings.h"
 #include "station/station.h"
 #include "terminal/font_size.h"
 #include "terminal/status_line.h"
@@ -20,6 +21,8 @@ void PaneOutput::Attach(Station& station, ConversePane& converse, MonitorPane& m
     m_monitor = &monitor;
     m_status = &status;
     m_port = &port;
+    converse.ReadEncodingFrom(
+        [&station] { return ReadConverseSettings(station.userSettings()).encoding; });
 }
 
 void PaneOutput::ShowStatus(const std::string& text) {
@@ -28,6 +31,7 @@ void PaneOutput::ShowStatus(const std::string& text) {
 
 void PaneOutput::AppendConverseText(const std::string& text) {
     if (!Attached()) return;
+    ShowWaitingReceivedText();
     DisplayState& d = m_station->display;
     d.TerminalFontSize = UsableFontSize(d.TerminalFontSize);
     const ConversePane::Style style{FromBgr(d.ConverseTextColor), d.TerminalFontSize};
@@ -37,6 +41,7 @@ void PaneOutput::AppendConverseText(const std::string& text) {
 
 void PaneOutput::AppendConverseLine(const std::string& line) {
     if (!Attached()) return;
+    ShowWaitingReceivedText();
     const DisplayState& d = m_station->display;
     m_converse->AppendRun("\r\n" + line + "\r\n",
                           {FromBgr(d.ConverseTextColor), UsableFontSize(d.TerminalFontSize)});
@@ -44,14 +49,25 @@ void PaneOutput::AppendConverseLine(const std::string& line) {
 
 void PaneOutput::AppendReceivedText(const std::string& text) {
     if (!Attached()) return;
-    const DisplayState& d = m_station->display;
-    const ConversePane::Style style{FromBgr(d.ConverseReceiveColor),
-                                    UsableFontSize(d.TerminalFontSize), true};
+    const bool utf8 = m_converse->Encoding() == TextEncoding::Utf8;
+    const std::string shown = utf8 ? m_received.Join(text) : m_received.Flush() + text;
+    if (shown.empty()) return;
     // Received text goes on where the remote's last text stopped; after the
     // operator's partial line or a message of ours it starts a fresh line.
     const bool noBreakNeeded = m_converse->IsEmpty() || m_converse->EndsWithLineBreak() ||
                                m_converse->EndsInReceivedText();
-    m_converse->AppendRun(noBreakNeeded ? text : "\r\n" + text, style);
+    m_converse->AppendRun(noBreakNeeded ? shown : "\r\n" + shown, ReceivedStyle());
+}
+
+// The waiting bytes end the received text they were cut from.
+void PaneOutput::ShowWaitingReceivedText() {
+    const std::string waiting = m_received.Flush();
+    if (!waiting.empty()) m_converse->AppendRun(waiting, ReceivedStyle());
+}
+
+ConversePane::Style PaneOutput::ReceivedStyle() const {
+    const DisplayState& d = m_station->display;
+    return {FromBgr(d.ConverseReceiveColor), UsableFontSize(d.TerminalFontSize), true};
 }
 
 void PaneOutput::AppendMonitorLine(const std::string& line) {

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "platform/output.h"
+#include "platform/text_encoding.h"
+#include "terminal/ui/converse_pane.h"
 
-class ConversePane;
 class MonitorPane;
 class QLineEdit;
 class Station;
@@ -27,10 +28,15 @@ class PaneOutput final : public Output {
 
   private:
     bool Attached() const { return m_station != nullptr; }
+    // Received bytes that wait for the rest of their character are shown as
+    // they stand before anything else is written.
+    void ShowWaitingReceivedText();
+    ConversePane::Style ReceivedStyle() const;
 
     Station* m_station = nullptr;
     ConversePane* m_converse = nullptr;
     MonitorPane* m_monitor = nullptr;
     QLineEdit* m_status = nullptr;
     QLineEdit* m_port = nullptr;
+    Utf8Joiner m_received;
 };

@@ -1,12 +1,14 @@
 // The program's main window on the air: FrmTerminal in-process, its TCP carrier
 // on Dire Wolf A's KISS port, a remote station scripted over Dire Wolf B's AGW
 // port, and the operator's keys and clicks as QTest sends them. The operator
-// calls, converses and disconnects; the remote calls in; a UI frame reaches
-// the monitor pane; a conversation survives receive bit errors.
+// calls, converses and disconnects; the remote calls in; accented text both
+// ways in UTF-8; a UI frame reaches the monitor pane; a conversation survives
+// receive bit errors.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlock>
 
+#include "setup/converse_settings.h"
 #include "support/ui/pane_runs.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
@@ -52,6 +54,22 @@ TEST_F(TerminalOnAir, RemoteStationCallsTheTerminal) {
     ASSERT_TRUE(WaitConverse(std::string("*** Connected to ") + kRemote, 30s));
     EXPECT_TRUE(Wait([&] { return remote->ConnectNotices() == 1; }, 10s));
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Connected to Q1AB"));
+}
+
+TEST_F(TerminalOnAir, SessionInUtf8ShowsAndSendsAccentedText) {
+    SaveConverseSettings(settings, {.encoding = TextEncoding::Utf8});
+    Start();
+    Call();
+    remote->SendData(kRemote, kStation, "caf\xC3\xA9 from the remote\r");
+    ASSERT_TRUE(WaitConverse(" from the remote", 20s));
+    EXPECT_TRUE(
+        frm->TxtConverse->toPlainText().contains(QString::fromUtf8("café from the remote")));
+    QTest::keyClicks(frm->TxtConverse, QStringLiteral("caf"));
+    QTest::sendKeyEvent(QTest::Click, frm->TxtConverse, Qt::Key_Eacute, QString::fromUtf8("é"),
+                        Qt::NoModifier);
+    Type(" from the terminal");
+    EXPECT_TRUE(
+        Wait([&] { return remote->ReceivedText() == "caf\xC3\xA9 from the terminal\r"; }, 20s));
 }
 
 // The callsign with SSID 0 is the callsign alone on the air.

@@ -1,12 +1,14 @@
 // The output operations in the main window: colour, size and boldness of each
 // run, the fresh-line rule of received text, the operator's selection given up,
-// monitor lines with CR LF, and the status line's "disconnect" rule.
+// monitor lines with CR LF, the status line's "disconnect" rule, and received
+// UTF-8 held back no longer than the next other output.
 #include "terminal/ui/pane_output.h"
 
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
 
+#include "setup/converse_settings.h"
 #include "support/row_name.h"
 #include "support/ui/pane_runs.h"
 #include "support/ui/terminal_fixture.h"
@@ -119,6 +121,18 @@ TEST_F(PaneOutputTest, ConverseLineIsFramedByCrLf) {
     out().AppendConverseText("cmd:");
     out().AppendConverseLine("1  Q1AB  hello");
     EXPECT_EQ(converse().Text(), "cmd:\r\n1  Q1AB  hello\r\n");
+}
+
+// A character never finished must not wait past the end of the remote's text.
+TEST_F(PaneOutputTest, InUtf8AnUnfinishedCharacterShowsBeforeTheNextConverseText) {
+    SaveConverseSettings(settings, {.encoding = TextEncoding::Utf8});
+    out().AppendReceivedText("caf\xC3");
+    EXPECT_EQ(converse().toPlainText(), QStringLiteral("caf"));
+    out().AppendConverseLine("*** Disconnected");
+    EXPECT_EQ(converse().toPlainText(), QString::fromUtf8("cafÃ\n*** Disconnected\n"));
+    const auto runs = RunsWith(*converse().document(), "caf\xC3");  // in Windows-1252
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].color, kBlue);
 }
 
 TEST_F(PaneOutputTest, MonitorLinesEndInCrLfAndAFramesOwnBreaksShowAsSpaces) {

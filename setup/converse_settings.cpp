@@ -1,0 +1,21 @@
+// The "Converse" section: the encoding's name, "Windows-1252" or "UTF-8".
+#include "setup/converse_settings.h"
+
+#include "platform/text.h"
+#include "setup/user_setting_keys.h"
+
+namespace {
+constexpr std::string_view kUtf8 = "UTF-8";
+constexpr std::string_view kWindows1252 = "Windows-1252";
+}  // namespace
+
+ConverseSettings ReadConverseSettings(UserSettings& settings) {
+    const std::string stored = settings.Get(user_keys::kConverse, user_keys::kConverseEncoding, "");
+    const bool utf8 = EqualsIgnoreCase(TrimBlanks(stored), kUtf8);
+    return {.encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252};
+}
+
+void SaveConverseSettings(UserSettings& settings, const ConverseSettings& converse) {
+    settings.Save(user_keys::kConverse, user_keys::kConverseEncoding,
+                  converse.encoding == TextEncoding::Utf8 ? kUtf8 : kWindows1252);
+}
