@@ -6,19 +6,6 @@
 #include "platform/windows1252.h"
 
 namespace {
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The next code point of UTF-8 text; a malformed byte stands for itself.
 char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     const auto lead = static_cast<std::uint8_t>(s[i++]);
@@ -32,7 +19,7 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 
 std::filesystem::path FileSystemPath(std::string_view text) {
     std::string utf8;
-    for (char ch : text) AppendUtf8(utf8, windows1252::ToUnicode(static_cast<std::uint8_t>(ch)));
+    for (char ch : text) windows1252::AppendAsUtf8(utf8, static_cast<std::uint8_t>(ch));
     return std::filesystem::path(utf8);
 }
 

@@ -56,18 +56,6 @@ std::size_t UnfinishedTail(std::string_view line) {
     return 0;
 }
 
-void AppendAsUtf8(std::string& out, char16_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 }  // namespace
 
 bool IsUtf8(std::string_view bytes) {
@@ -87,7 +75,7 @@ std::string ReceivedTextAsUtf8(std::string_view bytes) {
         if (IsUtf8(line)) {
             text += line;
         } else {
-            for (unsigned char b : line) AppendAsUtf8(text, windows1252::ToUnicode(b));
+            for (unsigned char b : line) windows1252::AppendAsUtf8(text, b);
         }
         bytes.remove_prefix(end);
     }

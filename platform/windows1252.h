@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace windows1252 {
 inline constexpr std::array<char16_t, 32> kHighControls = {
@@ -15,6 +16,21 @@ inline constexpr std::array<char16_t, 32> kHighControls = {
 
 inline char16_t ToUnicode(std::uint8_t b) {
     return b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char16_t(b);
+}
+
+// The UTF-8 form of one Windows-1252 byte (every one lies below U+10000).
+inline void AppendAsUtf8(std::string& out, std::uint8_t b) {
+    const char16_t c = ToUnicode(b);
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 // "?" for a character the code page cannot hold.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -27,8 +28,8 @@
 #include "setup/ui/drive_list.h"
 #include "setup/ui/file_list.h"
 #include "setup/ui/link_settings_box.h"
-#include "setup/ui/operator_settings_box.h"
 #include "setup/ui/modem_settings_box.h"
+#include "setup/ui/operator_settings_box.h"
 #include "setup/ui/program_folder_box.h"
 #include "setup/user_setting_keys.h"
 #include "station/station.h"
@@ -37,6 +38,26 @@
 #include "terminal/ui/frm_terminal.h"
 
 namespace {
+// The link, monitor, modem, encoding and folder settings scroll in one column,
+// so the window keeps its size however many there are.
+QScrollArea* StationSettingsArea(Station& s) {
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new LinkSettingsBox(s.userSettings()));
+    column->addWidget(new OperatorSettingsBox(s.userSettings()));
+    column->addWidget(new ModemSettingsBox(s.userSettings()));
+    column->addWidget(new ConverseSettingsBox(s.userSettings()));
+    column->addWidget(ProgramFolderBox(s.ProgramFolder()));
+    column->addStretch();
+    auto* area = new QScrollArea;
+    area->setWidget(inner);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setAccessibleName("Station settings");
+    return area;
+}
 
 const QStringList kFontSizes{"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24"};
 
@@ -206,12 +227,7 @@ void frmDirectory::LayOut(const std::array<QGroupBox*, 4>& groups) {
     auto* side = new QVBoxLayout;
     side->addWidget(CreateCallsignBox());
     side->addWidget(CreateColorBox());
-    side->addWidget(new LinkSettingsBox(m_s.userSettings()));
-    side->addWidget(new OperatorSettingsBox(m_s.userSettings()));
-    side->addWidget(new ModemSettingsBox(m_s.userSettings()));
-    side->addWidget(ProgramFolderBox(m_s.ProgramFolder()));
-    side->addWidget(new ConverseSettingsBox(m_s.userSettings()));
-    side->addStretch();
+    side->addWidget(StationSettingsArea(m_s), 1);
     side->addWidget(Command3 = Button("Command3", "Return to Terminal"));
     side->addWidget(Command7 = Button("Command7", "Enter Saved Directories to Drive"));
     side->addWidget(CmdQuit = Button("CmdQuit", "Exit Program"));

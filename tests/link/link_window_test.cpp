@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "link/information_transfer.h"
+#include "link/received_text.h"
 #include "link/retransmission.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
@@ -103,19 +104,22 @@ TEST_P(WindowOverLossyChannel, TextBothWaysAndAFileArriveOnceInOrder) {
     }
     ASSERT_TRUE(ch.Connect(ch.a, ch.b));
     const std::string fromA = Numbered("A", 6000), fromB = Numbered("B", 6000);
+    // The receiver shows each line end as CR LF, however the frames cut the text.
+    const std::string shownAtB = ReceivedTextLineEnds(fromA),
+                      shownAtA = ReceivedTextLineEnds(fromB);
     for (std::size_t at = 0; at < fromA.size(); at += 500) {
         SimChannel::Type(ch.a, fromA.substr(at, 500));
         SimChannel::Type(ch.b, fromB.substr(at, 500));
     }
     ASSERT_TRUE(ch.RunUntil(
         [&] {
-            return ch.b.out.All("received").size() >= fromA.size() &&
-                   ch.a.out.All("received").size() >= fromB.size();
+            return ch.b.out.All("received").size() >= shownAtB.size() &&
+                   ch.a.out.All("received").size() >= shownAtA.size();
         },
         3600));
     ch.Run(10);  // anything sent twice would show now
-    EXPECT_TRUE(ch.b.out.All("received") == fromA) << "A to B differs";
-    EXPECT_TRUE(ch.a.out.All("received") == fromB) << "B to A differs";
+    EXPECT_TRUE(ch.b.out.All("received") == shownAtB) << "A to B differs";
+    EXPECT_TRUE(ch.a.out.All("received") == shownAtA) << "B to A differs";
 
     const std::string content = RandomBytes(6000, 3);
     temp.Write("FILE.BIN", content);
