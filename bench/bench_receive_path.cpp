@@ -61,7 +61,7 @@ std::vector<Bytes> Stream(std::size_t& totalBytes) {
 
 void Connect(Station& s) {
     InitLinkState(s);
-    s.conn.MyCallsign = "N0CALL";
+    s.MyCallsign = "N0CALL";
     Bytes sabm = Frame("N0CALL", "Q1AB", kSABM | kPollFinal);
     sabm.resize(kAddressLength + 1);
     HandleControlFrame(s, sabm[kAddressLength], sabm);

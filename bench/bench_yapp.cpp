@@ -47,7 +47,7 @@ double TransferSeconds(int baud, double loss, int window, const std::filesystem:
     const double start = channel.Elapsed();
     YappStartSend(channel.a.s, file.string());
     const bool done = channel.RunUntil(
-        [&] { return channel.a.s.yapp.YappMode == 0 && channel.b.s.yapp.YappMode == 0; },
+        [&] { return channel.a.s.yapp().YappMode == 0 && channel.b.s.yapp().YappMode == 0; },
         kFileBytes * 2.0);
     return done ? channel.Elapsed() - start : 0;
 }

@@ -24,7 +24,7 @@ void ClearRetries(ConnectionState& c) {
 void AppendPrompt(Station& s) { s.out().AppendConverseText("\r\ncmd:"); }
 
 void ClearLinkVariables(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     ClearRetries(c);
     c.SendSeq = c.RecvSeq = c.AckSeq = 0;
     c.OutstandingCount = 0;
@@ -37,16 +37,16 @@ void ClearLinkVariables(Station& s) {
     c.RejectSent = c.PollPending = c.AckPending = false;
     c.RoundTripSample = false;
     // Anything left of a transfer belonged to the link that ended.
-    s.yapp.Leftovers = YappLeftovers::None;
+    s.yapp().Leftovers = YappLeftovers::None;
     c.RxLineEnds.Reset();
 }
 
 void InitLinkState(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     c.MaxOutstanding = 1;
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
-    s.yapp.YappMode = 0;
+    s.yapp().YappMode = 0;
     c.RemoteCallsign.clear();
     c.DigipeaterPath.clear();
     InitKissBuffer(s);
@@ -54,8 +54,8 @@ void InitLinkState(Station& s) {
 }
 
 void ConnectToRemote(Station& s) {
-    auto& c = s.conn;
-    if (c.MyCallsign.empty()) return s.out().AppendConverseText("*** Set your callsign first\r\n");
+    auto& c = s.conn();
+    if (s.MyCallsign.empty()) return s.out().AppendConverseText("*** Set your callsign first\r\n");
     if (c.RemoteCallsign.empty())
         return s.out().AppendConverseText("*** No remote callsign - type C <callsign>\r\n");
     if (c.SessionActive) return s.out().AppendConverseText("*** Already connected\r\n");
@@ -65,15 +65,15 @@ void ConnectToRemote(Station& s) {
 }
 
 void SendSABM(Station& s) {
-    auto& c = s.conn;
-    c.SessionAddress = BuildAddress(c.RemoteCallsign, c.MyCallsign, c.DigipeaterPath);
+    auto& c = s.conn();
+    c.SessionAddress = BuildAddress(c.RemoteCallsign, s.MyCallsign, c.DigipeaterPath);
     SendKissAx25(s, BuildFrame(c.SessionAddress, Marking::Command, kSABM | kPollFinal));
     c.SabmSentTime = Now(s);
     s.out().ShowStatus("Connecting to " + c.RemoteCallsign + "...");
 }
 
 void CheckSabmTimeout(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (c.SessionActive) {
         c.ConnectPending = c.AwaitingUA = false;
         return;
@@ -95,7 +95,7 @@ void SendUA(Station& s, const Bytes& frame) { SendKissAx25(s, BuildAnswer(frame,
 void SendDM(Station& s, const Bytes& frame) { SendKissAx25(s, BuildAnswer(frame, kDM)); }
 
 void SendDISC(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!c.SessionActive) return;
     const Bytes frame = BuildFrame(c.SessionAddress, Marking::Command, kDISC | kPollFinal);
     c.DisconnectPending = true;
@@ -105,7 +105,7 @@ void SendDISC(Station& s) {
 }
 
 void CheckDiscTimeout(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!c.SessionActive) {
         c.DisconnectPending = false;
         return;
@@ -120,7 +120,7 @@ void CheckDiscTimeout(Station& s) {
 }
 
 void DisconnectTerminal(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (c.SessionActive) {
         if (c.DisconnectPending)
             return s.out().AppendConverseText("*** Disconnect already in progress\r\n");
@@ -133,7 +133,7 @@ void DisconnectTerminal(Station& s) {
 }
 
 void CancelConnectAttempt(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!c.ConnectPending) return;
     c.ConnectPending = c.AwaitingUA = false;
     c.SabmRetryCount = 0;
@@ -149,11 +149,11 @@ void ResetSession(Station& s) {
     } catch (...) {
         // The progress window may be gone; the reset goes on regardless.
     }
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (c.SessionActive) SessionEnded(s);
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
-    s.yapp.YappMode = 0;
-    s.mailbox.PersonalMailboxSession = false;
+    s.yapp().YappMode = 0;
+    s.mailboxSession().PersonalMailboxSession = false;
     YappReset(s);
 }

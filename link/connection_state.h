@@ -1,4 +1,4 @@
-// The connection state record: the one AX.25 connection this station holds,
+// The connection state record: one channel's AX.25 connection,
 // its sequence variables, its outgoing text queue and the I-frames it keeps
 // until the remote station acknowledges them.
 #pragma once
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "link/address_field.h"
-#include "link/received_text.h"
 #include "link/link_parameters.h"
+#include "link/received_text.h"
 #include "link/sequence_number.h"
 #include "platform/bytes.h"
 
@@ -29,7 +29,6 @@ struct ConnectionState {
     std::string RemoteCallsign;
     // The digipeaters our call to RemoteCallsign goes through, in order.
     std::vector<std::string> DigipeaterPath;
-    std::string MyCallsign;
     // The address of the current or last connection, path included.
     AddressField SessionAddress;
     SequenceNumber SendSeq;             // V(S)

@@ -14,22 +14,22 @@ namespace {
 enum class Called { NotUs, Station, Mailbox };
 
 Called WhoIsCalled(Station& s, const std::string& destination) {
-    if (SameCallsign(destination, s.conn.MyCallsign)) return Called::Station;
+    if (SameCallsign(destination, s.MyCallsign)) return Called::Station;
     if (MailboxAcceptsConnection(s, destination)) return Called::Mailbox;
     return Called::NotUs;
 }
 
-std::string LocalSessionCall(Station& s) { return DecodeCallsign(s.conn.SessionAddress, 7); }
+std::string LocalSessionCall(Station& s) { return DecodeCallsign(s.conn().SessionAddress, 7); }
 
 void ReportConnected(Station& s) {
-    s.mailbox.PersonalMailboxSession = false;
-    s.out().AppendConverseText("\r\n*** Connected to " + s.conn.RemoteCallsign + "\r\n");
-    s.out().ShowStatus("Connected to " + s.conn.RemoteCallsign);
+    s.mailboxSession().PersonalMailboxSession = false;
+    s.out().AppendConverseText("\r\n*** Connected to " + s.conn().RemoteCallsign + "\r\n");
+    s.out().ShowStatus("Connected to " + s.conn().RemoteCallsign);
 }
 
 // Ends the connection after the remote's answer: reset, message, prompt, "Ready".
 void EndWithMessage(Station& s, const std::string& message) {
-    const std::string remote = s.conn.RemoteCallsign;
+    const std::string remote = s.conn().RemoteCallsign;
     ResetSession(s);
     s.out().AppendConverseText("\r\n*** " + message + remote + "\r\n");
     AppendPrompt(s);
@@ -37,14 +37,14 @@ void EndWithMessage(Station& s, const std::string& message) {
 }
 
 void AcceptSABM(Station& s, const Bytes& frame, Called called) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     c.SessionAddress = AnswerAddress(frame);
     c.RemoteCallsign = DecodeCallsign(frame, 7);
     c.SessionActive = true;
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
     TakeLinkParameters(s);
-    s.yapp.YappMode = 0;
+    s.yapp().YappMode = 0;
     SendUA(s, frame);
     SessionStarted(
         s, called == Called::Mailbox ? SessionOrigin::MailboxCaller : SessionOrigin::Caller);
@@ -55,7 +55,7 @@ void AcceptSABM(Station& s, const Bytes& frame, Called called) {
 void HandleSABM(Station& s, const Bytes& frame) {
     const Called called = WhoIsCalled(s, DecodeCallsign(frame, 0));
     if (called == Called::NotUs) return;
-    if (s.conn.SessionActive && !SameCallsign(DecodeCallsign(frame, 7), s.conn.RemoteCallsign))
+    if (s.conn().SessionActive && !SameCallsign(DecodeCallsign(frame, 7), s.conn().RemoteCallsign))
         return SendDM(s, frame);
     AcceptSABM(s, frame, called);
 }
@@ -68,8 +68,8 @@ void HandleSABME(Station& s, const Bytes& frame) {
 
 void HandleDISC(Station& s, const Bytes& frame) {
     if (!SameCallsign(DecodeCallsign(frame, 0), LocalSessionCall(s))) return;
-    if (!s.conn.SessionActive) return SendDM(s, frame);
-    if (!SameCallsign(DecodeCallsign(frame, 7), s.conn.RemoteCallsign)) return;
+    if (!s.conn().SessionActive) return SendDM(s, frame);
+    if (!SameCallsign(DecodeCallsign(frame, 7), s.conn().RemoteCallsign)) return;
     SendUA(s, frame);
     EndWithMessage(s, "Disconnected from ");
 }
@@ -77,7 +77,7 @@ void HandleDISC(Station& s, const Bytes& frame) {
 // Addressed like the session's own frames, so that a mailbox caller's DM ends
 // the mailbox connection.
 void HandleDM(Station& s, const Bytes& frame) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!SameCallsign(DecodeCallsign(frame, 0), LocalSessionCall(s))) return;
     if (!c.RemoteCallsign.empty() && !SameCallsign(DecodeCallsign(frame, 7), c.RemoteCallsign))
         return;
@@ -107,7 +107,7 @@ void HandleControlFrame(Station& s, std::uint8_t c, const Bytes& frame) {
 }
 
 void HandleUA(Station& s, const Bytes& frame) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!SameCallsign(DecodeCallsign(frame, 0), LocalSessionCall(s))) return;
     if (!c.RemoteCallsign.empty() && !SameCallsign(DecodeCallsign(frame, 7), c.RemoteCallsign))
         return;

@@ -27,23 +27,23 @@ std::string MonitorPrefix(const Ax25Frame& f) {
     return f.source + " > " + f.destination + " " + MonitorPath(f);
 }
 
-std::string LocalSessionCall(Station& s) { return DecodeCallsign(s.conn.SessionAddress, 7); }
-std::string ConnectionRemote(Station& s) { return DecodeCallsign(s.conn.SessionAddress, 0); }
+std::string LocalSessionCall(Station& s) { return DecodeCallsign(s.conn().SessionAddress, 7); }
+std::string ConnectionRemote(Station& s) { return DecodeCallsign(s.conn().SessionAddress, 0); }
 
 // Runs the handler of a frame of the connection, then answers its poll.
 // Interop: Dire Wolf polls with RR P=1 on T1 expiry and drops the link when its
 // polls go unanswered.
 template <typename Handler>
 void HandleConnectionFrame(Station& s, const Ax25Frame& f, Handler handle) {
-    s.conn.PollPending = f.command && f.pollFinal;
+    s.conn().PollPending = f.command && f.pollFinal;
     handle();
-    if (s.conn.PollPending) SendRR_KISS(s, true, true);
-    s.conn.PollPending = false;
+    if (s.conn().PollPending) SendRR_KISS(s, true, true);
+    s.conn().PollPending = false;
 }
 
 void ShowNodeRoutedText(Station& s, const Ax25Frame& f, const Bytes& frame) {
     const std::uint8_t pid = f.Pid(frame);
-    if (BaseCallsign(s.conn.MyCallsign) != BaseCallsign(f.destination)) return;
+    if (BaseCallsign(s.MyCallsign) != BaseCallsign(f.destination)) return;
     if (pid != 0xF0 && pid != 0xFE) return;
     s.out().AppendReceivedText(ReceivedTextLineEnds(ToText(frame, f.InfoAt())));
 }
@@ -77,7 +77,7 @@ HeardFrame Heard(const Ax25Frame& f, const Bytes& frame) {
 void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
     if (!f.HasInformation(frame)) return;
     const std::string local = LocalSessionCall(s);
-    if (SameCallsign(f.source, local) || !s.conn.SessionActive || f.AwaitsDigipeater()) return;
+    if (SameCallsign(f.source, local) || !s.conn().SessionActive || f.AwaitsDigipeater()) return;
     if (SameCallsign(f.source, ConnectionRemote(s)) && SameCallsign(f.destination, local)) {
         const Bytes info(frame.begin() + f.InfoAt(), frame.end());
         HandleConnectionFrame(s, f, [&] { AcceptIFrame(s, f.ns, f.nr, f.Pid(frame), info); });
@@ -87,7 +87,7 @@ void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 }
 
 void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
-    if (!s.conn.SessionActive || f.AwaitsDigipeater()) return;
+    if (!s.conn().SessionActive || f.AwaitsDigipeater()) return;
     const std::string local = LocalSessionCall(s);
     if (SameCallsign(f.source, local)) return;
     // A node holding several links acknowledges and polls each user from the

@@ -16,19 +16,19 @@ namespace {
 
 // The RR for a received I-frame: the answer to its poll when it carried one.
 void AnswerAtOnce(Station& s) {
-    if (s.conn.PollPending) return SendRR_KISS(s, true, true);
+    if (s.conn().PollPending) return SendRR_KISS(s, true, true);
     SendRR_KISS(s, false, false);
 }
 
 bool IsCommand(const Bytes& frame) { return frame.size() > 6 && (frame[6] & 0x80) != 0; }
 
 void SendREJ(Station& s) {
-    const auto control = static_cast<std::uint8_t>(s.conn.RecvSeq * 32 + kREJ);
-    SendKissAx25(s, BuildFrame(s.conn.SessionAddress, Marking::Response, control));
+    const auto control = static_cast<std::uint8_t>(s.conn().RecvSeq * 32 + kREJ);
+    SendKissAx25(s, BuildFrame(s.conn().SessionAddress, Marking::Response, control));
 }
 
 void AnswerOutOfSequence(Station& s, int ns) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (ns == (c.RecvSeq + 7) % 8) return AnswerAtOnce(s);
     if (c.RejectSent) return;
     c.RejectSent = true;
@@ -41,27 +41,27 @@ bool IsYappSendInit(const Bytes& info) {
 
 void DeliverText(Station& s, std::uint8_t pid, const Bytes& info) {
     if (pid != 0xF0 && pid != 0xFE) return;
-    const std::string text = s.conn.RxLineEnds.Convert(ToText(info));
+    const std::string text = s.conn().RxLineEnds.Convert(ToText(info));
     AcknowledgeReceived(s);
     // Only the second half of a line end split between frames: already shown.
     if (text.empty()) return;
     SessionTextPassed(s, SessionDirection::Received, text);
-    if (s.mailbox.PersonalMailboxSession) return HandleMailboxInput(s, text);
+    if (s.mailboxSession().PersonalMailboxSession) return HandleMailboxInput(s, text);
     s.out().AppendReceivedText(text);
 }
 
 }  // namespace
 
 void QueueTxText(Station& s, const std::string& text) {
-    const auto& c = s.conn;
-    if (s.yapp.YappMode == 2 || !c.SessionActive || c.DisconnectPending) return;
-    s.conn.TxQueue += text;
+    const auto& c = s.conn();
+    if (s.yapp().YappMode == 2 || !c.SessionActive || c.DisconnectPending) return;
+    s.conn().TxQueue += text;
     SessionTextPassed(s, SessionDirection::Sent, text);
 }
 
 void ServiceTxQueue(Station& s) {
-    auto& c = s.conn;
-    if (s.yapp.YappMode == 2) return;
+    auto& c = s.conn();
+    if (s.yapp().YappMode == 2) return;
     if (!c.SessionActive) return c.TxQueue.clear();
     while (!c.DisconnectPending && !c.TxQueue.empty() && LinkWindowOpen(s)) {
         const std::string piece = c.TxQueue.substr(0, c.Parameters.textField);
@@ -71,7 +71,7 @@ void ServiceTxQueue(Station& s) {
 }
 
 void SendIFrame(Station& s, const std::string& text) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!c.SessionActive || c.DisconnectPending || text.empty()) return;
     if (!LinkWindowOpen(s)) {
         c.TxQueue.insert(0, text);
@@ -82,7 +82,7 @@ void SendIFrame(Station& s, const std::string& text) {
 }
 
 void SendRR_KISS(Station& s, bool pollFinal, bool response) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!c.SessionActive) return;
     const auto control =
         static_cast<std::uint8_t>(c.RecvSeq * 32 + kRR + (pollFinal ? kPollFinal : 0));
@@ -93,28 +93,28 @@ void SendRR_KISS(Station& s, bool pollFinal, bool response) {
 }
 
 void AcknowledgeReceived(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (c.MaxOutstanding <= 1 || c.PollPending) return AnswerAtOnce(s);
     if (!c.AckPending) c.AckPendingSince = s.clock().TimeOfDay();
     c.AckPending = true;
 }
 
 void CheckT2Timeout(Station& s) {
-    const auto& c = s.conn;
+    const auto& c = s.conn();
     if (!c.SessionActive || !c.AckPending) return;
     if (ElapsedSeconds(c.AckPendingSince, s.clock().TimeOfDay()) >= kT2)
         SendRR_KISS(s, false, false);
 }
 
 void AcceptIFrame(Station& s, int ns, int nr, std::uint8_t pid, const Bytes& info) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!AcknowledgeUpTo(s, nr)) return;
     if (ns != c.RecvSeq) return AnswerOutOfSequence(s, ns);
     c.RecvSeq = ns + 1;
     c.RejectSent = false;
     if (MailboxGoodbyeRule(s)) return;
-    if (s.yapp.YappMode == 2) {
-        if (s.yapp.TxState >= TX_WAIT_RR) return YappTxHandleAck(s, info);
+    if (s.yapp().YappMode == 2) {
+        if (s.yapp().TxState >= TX_WAIT_RR) return YappTxHandleAck(s, info);
         return YappReceiveData(s, info);
     }
     if (DropYappLeftover(s, info)) return AcknowledgeReceived(s);
@@ -127,26 +127,26 @@ void HandleRR_KISS(Station& s, std::uint8_t c, const Bytes& frame) {
     const bool poll = (c & kPollFinal) != 0;
     const bool command = IsCommand(frame);
     if (!AcknowledgeUpTo(s, nr)) return;
-    if (!command && poll && s.conn.TimerRecovery) {
+    if (!command && poll && s.conn().TimerRecovery) {
         LeaveTimerRecovery(s);
         ResendUnacknowledged(s);
     }
     if (MailboxGoodbyeRule(s)) return;
-    if (s.conn.DisconnectPending) {
+    if (s.conn().DisconnectPending) {
         if (command && poll) SendRR_KISS(s, true, true);
         return;
     }
-    if (s.yapp.YappMode != 2) return;
-    if (s.yapp.YappRxActive) return YappRxHandleRR(s, command && poll);
-    if (s.yapp.YappTxActive) YappTxHandleRR(s, command && poll);
+    if (s.yapp().YappMode != 2) return;
+    if (s.yapp().YappRxActive) return YappRxHandleRR(s, command && poll);
+    if (s.yapp().YappTxActive) YappTxHandleRR(s, command && poll);
 }
 
 void HandleREJ(Station& s, const Bytes& frame, std::uint8_t c) {
     const int nr = c >> 5;
     if (!AcknowledgeUpTo(s, nr)) return;
     if (!IsCommand(frame) && (c & kPollFinal)) LeaveTimerRecovery(s);
-    if (s.yapp.YappMode == 2) {
-        if (s.yapp.TxState >= TX_WAIT_RR) return YappTxHandleREJ(s);
+    if (s.yapp().YappMode == 2) {
+        if (s.yapp().TxState >= TX_WAIT_RR) return YappTxHandleREJ(s);
         return ResendUnacknowledged(s);
     }
     ResendUnacknowledged(s);

@@ -23,7 +23,7 @@ constexpr std::size_t kMaxKept = 7;
 constexpr float kMinAdaptiveT1 = 0.5f;
 
 void TransmitIFrame(Station& s, int ns, const Bytes& info, bool poll) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     const auto control =
         static_cast<std::uint8_t>(c.RecvSeq * 32 + ns * 2 + (poll ? kPollFinal : 0));
     Bytes frame = BuildFrame(c.SessionAddress, Marking::Command, control);
@@ -35,9 +35,9 @@ void TransmitIFrame(Station& s, int ns, const Bytes& info, bool poll) {
 
 // timesRoundTrip: the acknowledgement of what is in flight now measures the round trip.
 void StartT1(Station& s, bool timesRoundTrip) {
-    s.conn.T1Running = true;
-    s.conn.T1StartTime = s.clock().TimeOfDay();
-    s.conn.RoundTripSample = timesRoundTrip;
+    s.conn().T1Running = true;
+    s.conn().T1StartTime = s.clock().TimeOfDay();
+    s.conn().RoundTripSample = timesRoundTrip;
 }
 
 void CountOutstanding(ConnectionState& c) {
@@ -46,14 +46,14 @@ void CountOutstanding(ConnectionState& c) {
 
 // The AX.25 2.2 smoothing: seven parts of the old estimate, one of the new sample.
 void SampleRoundTrip(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!c.Parameters.adaptiveT1 || !c.RoundTripSample || c.RetryCount > 0) return;
     const float sample = ElapsedSeconds(c.T1StartTime, s.clock().TimeOfDay());
     c.SmoothedRoundTrip = (7 * c.SmoothedRoundTrip + sample) / 8;
 }
 
 void FailLink(Station& s) {
-    const std::string remote = s.conn.RemoteCallsign;
+    const std::string remote = s.conn().RemoteCallsign;
     ResetSession(s);
     s.out().AppendConverseText("\r\n*** Link failed - no answer from " + remote + "\r\n");
     AppendPrompt(s);
@@ -63,16 +63,18 @@ void FailLink(Station& s) {
 }  // namespace
 
 void TakeLinkParameters(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     c.Parameters = ReadLinkParameters(s.userSettings());
     c.MaxOutstanding = static_cast<std::int16_t>(c.Parameters.window);
     c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
 }
 
-bool LinkWindowOpen(const Station& s) { return s.conn.OutstandingCount < s.conn.MaxOutstanding; }
+bool LinkWindowOpen(const Station& s) {
+    return s.conn().OutstandingCount < s.conn().MaxOutstanding;
+}
 
 void SendInformation(Station& s, const Bytes& info) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!c.SessionActive || c.Unacknowledged.size() >= kMaxKept) return;
     c.Unacknowledged.push_back({c.SendSeq, info});
     CountOutstanding(c);
@@ -83,7 +85,7 @@ void SendInformation(Station& s, const Bytes& info) {
 }
 
 bool AcknowledgeUpTo(Station& s, int nr) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     const auto acked = static_cast<std::size_t>(SequenceDistance(nr, c.AckSeq));
     if (acked > c.Unacknowledged.size()) return false;
     if (acked == 0) return true;
@@ -101,7 +103,7 @@ bool AcknowledgeUpTo(Station& s, int nr) {
 }
 
 void AcknowledgeEverything(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     c.AckSeq = static_cast<int>(c.SendSeq);
     c.Unacknowledged.clear();
     CountOutstanding(c);
@@ -109,7 +111,7 @@ void AcknowledgeEverything(Station& s) {
 }
 
 void ResendUnacknowledged(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (c.Unacknowledged.empty()) return;
     const bool pollLast = c.MaxOutstanding > 1;
     for (const auto& kept : c.Unacknowledged)
@@ -118,8 +120,8 @@ void ResendUnacknowledged(Station& s) {
 }
 
 void LeaveTimerRecovery(Station& s) {
-    s.conn.TimerRecovery = false;
-    s.conn.RetryCount = 0;
+    s.conn().TimerRecovery = false;
+    s.conn().RetryCount = 0;
 }
 
 float CurrentT1(const ConnectionState& c) {
@@ -129,7 +131,7 @@ float CurrentT1(const ConnectionState& c) {
 }
 
 void CheckT1Timeout(Station& s) {
-    auto& c = s.conn;
+    auto& c = s.conn();
     if (!c.SessionActive || c.DisconnectPending || !c.T1Running) return;
     if (ElapsedSeconds(c.T1StartTime, s.clock().TimeOfDay()) < CurrentT1(c)) return;
     if (c.RetryCount >= c.Parameters.n2) return FailLink(s);

@@ -37,8 +37,8 @@ void ProcessReceivedFrames(Station& s) {
 }
 
 void SendQueuedText(Station& s) {
-    const auto& c = s.conn;
-    if (c.SessionActive && s.yapp.YappMode != 2 && !c.TxQueue.empty() && LinkWindowOpen(s))
+    const auto& c = s.conn();
+    if (c.SessionActive && s.yapp().YappMode != 2 && !c.TxQueue.empty() && LinkWindowOpen(s))
         ServiceTxQueue(s);
 }
 
@@ -71,8 +71,8 @@ bool RunKissPass(Station& s) {
 void ServiceTick(Station& s) {
     ReadSerialKiss(s);
     ProcessReceivedFrames(s);
-    if (s.conn.ConnectPending) CheckSabmTimeout(s);
-    if (s.conn.DisconnectPending) CheckDiscTimeout(s);
+    if (s.conn().ConnectPending) CheckSabmTimeout(s);
+    if (s.conn().DisconnectPending) CheckDiscTimeout(s);
     CheckT1Timeout(s);
     CheckT2Timeout(s);
     SendQueuedText(s);

@@ -66,7 +66,7 @@ std::string ViewerCommand(const std::string& cmd) {
 }  // namespace
 
 void OpenLocalMailbox(Station& s) {
-    if (s.conn.SessionActive) {
+    if (s.conn().SessionActive) {
         s.dialogs().ShowMessage("Disconnect before opening the local mailbox.",
                                 MessageIcon::Information, kViewerTitle);
         return;
@@ -76,7 +76,7 @@ void OpenLocalMailbox(Station& s) {
 }
 
 void ShowLocalMailbox(Station& s) {
-    std::string text = "\r\n*** LOCAL PERSONAL MAILBOX ***\r\nOwner: " + s.conn.MyCallsign +
+    std::string text = "\r\n*** LOCAL PERSONAL MAILBOX ***\r\nOwner: " + s.MyCallsign +
                        "\r\n------------------------------\r\n";
     const auto messages = ListMailboxMessages(s);
     for (const auto& m : messages)

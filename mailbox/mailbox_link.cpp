@@ -31,7 +31,7 @@ std::string CallerLine(const std::string& text) {
 }
 
 void HandleEntryLine(Station& s, std::string input) {
-    MailboxState& m = s.mailbox;
+    MailboxSession& m = s.mailboxSession();
     if (input.starts_with(">")) input = std::string(TrimBlanks(input.substr(1)));
     if (ToUpperAscii(input) != "/EX") {
         if (!m.MailboxMessageText.empty()) m.MailboxMessageText += CRLF;
@@ -55,12 +55,12 @@ void HandleHelpLine(Station& s, const std::string& input) {
         Reply(s, "\r\nPress ENTER to return to menu.\r\n");
         return;
     }
-    s.mailbox.PersonalMailboxState = MailboxDialogue::MENU;
+    s.mailboxSession().PersonalMailboxState = MailboxDialogue::MENU;
     SendMailboxPrompt(s);
 }
 
 void HandleMenuCommand(Station& s, const std::string& input) {
-    MailboxState& m = s.mailbox;
+    MailboxSession& m = s.mailboxSession();
     const std::string command = ToUpperAscii(input);
     if (command.empty()) {
         Reply(s, "\r\nCommand: ");
@@ -70,7 +70,7 @@ void HandleMenuCommand(Station& s, const std::string& input) {
         Reply(s, "\r\nEnter your message.\r\nEnter /EX on a new line when finished.\r\n\r\n> ");
     } else if (command == "B") {
         m.PersonalMailboxState = MailboxDialogue::BYE;
-        Reply(s, "\r\n73 from " + m.MailboxCallsign + "\r\nDisconnecting...\r\n");
+        Reply(s, "\r\n73 from " + s.mailbox.MailboxCallsign + "\r\nDisconnecting...\r\n");
     } else if (command == "?") {
         m.PersonalMailboxState = MailboxDialogue::HELP;
         Reply(s,
@@ -92,21 +92,21 @@ bool MailboxAcceptsConnection(Station& s, const std::string& destination) {
 }
 
 void OpenMailboxConnection(Station& s) {
-    MailboxState& m = s.mailbox;
+    MailboxSession& m = s.mailboxSession();
     m.PersonalMailboxSession = true;
     m.PersonalMailboxState = MailboxDialogue::MENU;
     m.MailboxMessageText.clear();
-    const std::string& caller = s.conn.RemoteCallsign;
+    const std::string& caller = s.conn().RemoteCallsign;
     s.out().AppendConverseText("\r\n*** Personal Mailbox connection from " + caller + "\r\n");
     s.out().ShowStatus("Personal Mailbox: " + caller);
-    Reply(s, "\r\n*** " + m.MailboxCallsign + " PERSONAL MAILBOX ***\r\n\r\nOwner: " +
-                 s.conn.MyCallsign + "\r\n\r\nCommands:- T,B,?\r\nCommand: ");
+    Reply(s, "\r\n*** " + s.mailbox.MailboxCallsign + " PERSONAL MAILBOX ***\r\n\r\nOwner: " +
+                 s.MyCallsign + "\r\n\r\nCommands:- T,B,?\r\nCommand: ");
 }
 
 bool MailboxGoodbyeRule(Station& s) {
-    MailboxState& m = s.mailbox;
+    MailboxSession& m = s.mailboxSession();
     if (!m.PersonalMailboxSession || m.PersonalMailboxState != MailboxDialogue::BYE ||
-        s.conn.OutstandingCount != 0 || !s.conn.TxQueue.empty())
+        s.conn().OutstandingCount != 0 || !s.conn().TxQueue.empty())
         return false;
     m.PersonalMailboxState = MailboxDialogue::MENU;
     SendDISC(s);
@@ -114,9 +114,9 @@ bool MailboxGoodbyeRule(Station& s) {
 }
 
 void HandleMailboxInput(Station& s, const std::string& text) {
-    if (!s.mailbox.PersonalMailboxSession || !s.conn.SessionActive) return;
+    if (!s.mailboxSession().PersonalMailboxSession || !s.conn().SessionActive) return;
     const std::string input = CallerLine(text);
-    switch (s.mailbox.PersonalMailboxState) {
+    switch (s.mailboxSession().PersonalMailboxState) {
         case MailboxDialogue::ENTRY:
             HandleEntryLine(s, input);
             break;
@@ -131,6 +131,6 @@ void HandleMailboxInput(Station& s, const std::string& text) {
 }
 
 void SendMailboxPrompt(Station& s) {
-    if (s.mailbox.PersonalMailboxSession && s.conn.SessionActive)
+    if (s.mailboxSession().PersonalMailboxSession && s.conn().SessionActive)
         Reply(s, "\r\nCommands:- T,B,?\r\nCommand: ");
 }

@@ -1,6 +1,6 @@
-// The personal mailbox service's state: whether it answers, the callsign it
-// answers to, whether the current connection belongs to it, and the dialogue
-// with that connection's caller.
+// The personal mailbox service's state: whether it answers and the callsign it
+// answers to; and, per channel, whether the channel's connection belongs to it
+// and the dialogue with that connection's caller.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,9 @@ enum class MailboxDialogue : std::int16_t { MENU = 0, ENTRY = 1, HELP = 2, BYE =
 struct MailboxState {
     bool PersonalMailboxEnabled = false;  // read once at start-up
     std::string MailboxCallsign;          // base of the station callsign + "-3"; "" without one
+};
+
+struct MailboxSession {
     bool PersonalMailboxSession = false;
     MailboxDialogue PersonalMailboxState = MailboxDialogue::MENU;
     std::string MailboxMessageText;  // the message being entered, lines joined by CR LF

@@ -37,8 +37,8 @@ bool SaveMailboxMessage(Station& s, const std::string& text) {
     const LocalDateTime now = s.clock().Now();
     MailboxMessage m;
     m.Number = std::to_string(number);
-    m.From = s.conn.RemoteCallsign;
-    m.To = s.conn.MyCallsign;
+    m.From = s.conn().RemoteCallsign;
+    m.To = s.MyCallsign;
     char date[16], time[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour, now.minute, now.second);

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "link/connection_state.h"
 #include "link/kiss_buffer.h"
 #include "mailbox/mailbox_state.h"
 #include "platform/attention.h"
@@ -21,13 +20,12 @@
 #include "platform/progress_view.h"
 #include "platform/serial_port.h"
 #include "platform/user_settings.h"
+#include "station/channels.h"
 #include "terminal/beacon_state.h"
 #include "terminal/display_state.h"
 #include "terminal/heard_list_store.h"
 #include "terminal/line_history.h"
-#include "terminal/session_log.h"
 #include "terminal/window_flags.h"
-#include "yapp/yapp_state.h"
 
 // What the logic may call outside itself. Unset services do nothing.
 struct Platform {
@@ -68,17 +66,24 @@ class Station {
     Attention& attention() { return *platform_.attention; }
     const std::filesystem::path& ProgramFolder() const { return programFolder_; }
 
+    // The channel in hand's records.
+    ConnectionState& conn() { return channels.Current().conn; }
+    const ConnectionState& conn() const { return channels.Current().conn; }
+    YappState& yapp() { return channels.Current().yapp; }
+    const YappState& yapp() const { return channels.Current().yapp; }
+    MailboxSession& mailboxSession() { return channels.Current().mailbox; }
+    SessionLog& sessionLog() { return channels.Current().sessionLog; }
+
+    std::string MyCallsign;  // the station's, on every channel
+    Channels channels;
     KissBuffer kiss;
-    ConnectionState conn;
     ServiceTickState tick;
     WindowFlags window;
     DisplayState display;
     BeaconState beacon;
-    YappState yapp;
     MailboxState mailbox;
     HeardListState heard;
     LineHistory typedLines;
-    SessionLog sessionLog;
 
   private:
     Platform platform_;

@@ -75,15 +75,15 @@ std::string BeaconText(const std::string& myCallsign) {
            base + "-3\r";
 }
 
-void SendBeacon(Station& s) { SendBeaconFrame(s, BeaconText(s.conn.MyCallsign)); }
+void SendBeacon(Station& s) { SendBeaconFrame(s, BeaconText(s.MyCallsign)); }
 
 // A KISS frame written to a TNC's command interpreter never goes on the air,
 // and the TNC answers it with errors.
 void SendBeaconFrame(Station& s, const std::string& text) {
-    if (s.conn.MyCallsign.empty() || SerialPlainTextMode(s)) return;
+    if (s.MyCallsign.empty() || SerialPlainTextMode(s)) return;
     Bytes frame(16);
     EncodeCallsign("CQ", frame, 0);
-    EncodeCallsign(s.conn.MyCallsign, frame, 7);
+    EncodeCallsign(s.MyCallsign, frame, 7);
     frame[13] |= 0x01;  // the source is the last address
     frame[14] = kUI;
     frame[15] = kPidNoLayer3;

@@ -60,14 +60,14 @@ void ConnectCommand(Station& s, std::string_view text) {
     if (check.fault != CallsignFault::None) {
         out.AppendConverseText("\r\n*** " + CallsignRefusal(request.callsign, check.fault) +
                                "\r\n");
-    } else if (s.conn.ConnectPending) {
+    } else if (s.conn().ConnectPending) {
         out.AppendConverseText("*** Connection attempt already in progress\r\n");
     } else if (!request.refusal.empty()) {
         out.AppendConverseText(request.refusal + "\r\n");
     } else if (!s.window.ActiveTransport.empty()) {
         request.callsign = std::move(check.canonical);
-        s.conn.RemoteCallsign = request.callsign;
-        s.conn.DigipeaterPath = request.digipeaters;
+        s.conn().RemoteCallsign = request.callsign;
+        s.conn().DigipeaterPath = request.digipeaters;
         out.AppendConverseText("\r\n*** Connecting to " + ConnectTarget(request) + "...\r\n");
         ConnectToRemote(s);
     } else {
@@ -87,7 +87,7 @@ void ConverseEnter(Station& s, const std::string& lastLine) {
     const std::string typed(TrimBlanks(WithoutLineBreaks(lastLine)));
     if (s.display.LocalMailboxMode) {
         LocalMailboxLine(s, typed);
-    } else if (s.conn.SessionActive) {
+    } else if (s.conn().SessionActive) {
         SendConverseLine(s, WithoutPrefix(typed, "CMD:"));
         s.out().AppendConverseText("\r\n");
     } else if (typed.empty()) {
@@ -112,7 +112,7 @@ void HandleLocalCommand(Station& s, const std::string& command) {
     const std::string upper = ToUpperAscii(cmd);
     if (upper != "B" && upper != "D") {
         SendConverseLine(s, cmd);
-    } else if (Busy(s.conn)) {
+    } else if (Busy(s.conn())) {
         DisconnectTerminal(s);
     } else {
         s.out().AppendConverseText("*** Not connected\r\n");
@@ -121,8 +121,8 @@ void HandleLocalCommand(Station& s, const std::string& command) {
 
 void SendConverseLine(Station& s, const std::string& text) {
     const std::string line(TrimBlanks(text));
-    if (s.conn.SessionActive) {
-        if (s.conn.DisconnectPending) {
+    if (s.conn().SessionActive) {
+        if (s.conn().DisconnectPending) {
             s.out().AppendConverseText("*** Disconnect in progress\r\n");
             return;
         }

@@ -13,6 +13,6 @@ void MonitorHeardFrame(Station& s, const HeardFrame& frame) {
     SaveHeardListWhenDue(s);
     if (frame.monitorLine.empty()) return;
     const OperatorSettings choices = ReadOperatorSettings(s.userSettings());
-    if (ShowsOnMonitor(choices, frame, s.conn.MyCallsign))
+    if (ShowsOnMonitor(choices, frame, s.MyCallsign))
         s.out().AppendMonitorLine(MonitorText(choices, frame, now));
 }

@@ -9,7 +9,7 @@ namespace {
 const char* kLogsFolder = "Logs";
 
 void ReportLogFailure(Station& s) {
-    const std::string report = s.sessionLog.TakeFailureReport();
+    const std::string report = s.sessionLog().TakeFailureReport();
     if (!report.empty()) s.out().AppendConverseText("\r\n" + report + "\r\n");
 }
 }  // namespace
@@ -18,19 +18,19 @@ void SessionStarted(Station& s, SessionOrigin origin) {
     const OperatorSettings choices = ReadOperatorSettings(s.userSettings());
     if (origin != SessionOrigin::Operator) s.attention().StationCalled(choices.callSound);
     if (!choices.sessionLogs) return;
-    s.sessionLog.Begin(s.ProgramFolder() / kLogsFolder, s.conn.RemoteCallsign, origin,
-                       s.clock().Now());
+    s.sessionLog().Begin(s.ProgramFolder() / kLogsFolder, s.conn().RemoteCallsign, origin,
+                         s.clock().Now());
     ReportLogFailure(s);
 }
 
 void SessionTextPassed(Station& s, SessionDirection direction, const std::string& text) {
-    if (!s.sessionLog.IsOpen()) return;
-    s.sessionLog.Text(direction, text, s.clock().Now());
+    if (!s.sessionLog().IsOpen()) return;
+    s.sessionLog().Text(direction, text, s.clock().Now());
     ReportLogFailure(s);
 }
 
 void SessionEnded(Station& s) {
-    if (!s.sessionLog.IsOpen()) return;
-    s.sessionLog.End(s.clock().Now());
+    if (!s.sessionLog().IsOpen()) return;
+    s.sessionLog().End(s.clock().Now());
     ReportLogFailure(s);
 }

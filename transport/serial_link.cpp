@@ -167,7 +167,7 @@ bool IsRealComPort(Station& s, int portNumber) {
 }
 
 bool SwitchSerialOff(Station& s) {
-    if (s.conn.SessionActive) {
+    if (s.conn().SessionActive) {
         DisconnectTerminal(s);
         return false;
     }

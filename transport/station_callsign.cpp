@@ -7,7 +7,7 @@
 
 bool TakeStationCallsign(Station& s, std::string_view boxText, MessageIcon icon) {
     CallsignCheck check = CheckCallsign(boxText);
-    s.conn.MyCallsign = std::move(check.canonical);
+    s.MyCallsign = std::move(check.canonical);
     switch (check.fault) {
         case CallsignFault::None:
             return true;

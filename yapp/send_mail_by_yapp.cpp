@@ -14,11 +14,11 @@ std::string BrowseForFileStartingIn(Station& s, const std::string& startFolder) 
 }
 
 void SendMailByYapp(Station& s) {
-    if (!s.conn.SessionActive) {
+    if (!s.conn().SessionActive) {
         s.dialogs().ShowMessage("Not connected.", MessageIcon::None);
         return;
     }
-    if (s.yapp.YappMode == 2) {
+    if (s.yapp().YappMode == 2) {
         s.dialogs().ShowMessage("A YAPP transfer is already in progress.", MessageIcon::None);
         return;
     }

@@ -35,7 +35,7 @@ YappHeader ParseYappHeader(const Bytes& packet) {
 }
 
 void AcceptYappHeader(Station& s, const Bytes& packet) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     const YappHeader header = ParseYappHeader(packet);
     y.YappRxFileName = header.fileName;
     y.YappRxExpectedSize = header.size;

@@ -57,7 +57,7 @@ void Consume(YappState& y, std::size_t k) {
 }
 
 void AcceptData(Station& s, const Bytes& packet) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     const std::size_t length = DataPacketLength(packet[1]);
     y.YappRxData.insert(y.YappRxData.end(), packet.begin() + 2, packet.begin() + length);
     y.YappRxReceived += static_cast<std::int32_t>(length - 2);
@@ -77,7 +77,7 @@ bool HandleEndPacket(Station& s, std::uint8_t kind) {
     switch (kind) {
         case yapp::EF:
             SendYappAck(s, yapp::kAckAF);
-            s.yapp.YappRxState = WAIT_EOT;
+            s.yapp().YappRxState = WAIT_EOT;
             return true;
         case yapp::ET:
             FinalizeYappReceive(s);
@@ -91,7 +91,7 @@ bool HandleEndPacket(Station& s, std::uint8_t kind) {
 
 // False when the pass ends here.
 bool HandlePacket(Station& s, const Bytes& packet) {
-    if (s.yapp.YappRxState == WAIT_HEADER) {
+    if (s.yapp().YappRxState == WAIT_HEADER) {
         AcceptYappHeader(s, packet);
         return true;
     }
@@ -104,7 +104,7 @@ bool HandlePacket(Station& s, const Bytes& packet) {
 
 // The size check and the save; false after the converse line saying why not.
 bool KeepReceivedFile(Station& s) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     if (y.YappRxExpectedSize > 0 && y.YappRxReceived < y.YappRxExpectedSize) {
         s.out().AppendConverseText("*** YAPP ERROR: Incomplete file (" +
                                    std::to_string(y.YappRxReceived) + "/" +
@@ -119,7 +119,7 @@ bool KeepReceivedFile(Station& s) {
 
 // Out of YAPP mode: text flows again.
 void EndReceive(Station& s) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     y.YappRxFinalized = true;
     y.YappMode = 0;
     y.YappRxActive = false;
@@ -128,7 +128,7 @@ void EndReceive(Station& s) {
 }
 
 void RunPacketLoop(Station& s) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     while (y.YappRxBufferCount > 0) {
         const Framing f = FramePacket(y);
         if (f.kind == Framing::Wait) return;
@@ -147,19 +147,19 @@ void SendYappAck(Station& s, std::uint8_t value) { SendInformation(s, {yapp::ACK
 
 void YappReceiveStart(Station& s, int ns, const Bytes&) {
     YappReset(s);
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     y.YappMode = 2;
     y.YappRxActive = true;
     y.YappTxActive = false;
     y.YappRxState = WAIT_HEADER;
-    s.conn.RecvSeq = ns + 1;
+    s.conn().RecvSeq = ns + 1;
     AcknowledgeEverything(s);
     SendYappAck(s, yapp::kAckRR);
     SendRR_KISS(s, false, false);
 }
 
 void YappReceiveData(Station& s, const Bytes& info) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     const std::size_t needed = y.YappRxBufferCount + info.size();
     if (needed > y.YappRxBuffer.size()) y.YappRxBuffer.resize(2 * needed + 1);
     std::copy(info.begin(), info.end(), y.YappRxBuffer.begin() + y.YappRxBufferCount);
@@ -173,14 +173,14 @@ void YappReceiveData(Station& s, const Bytes& info) {
 }
 
 void YappRxHandleRR(Station& s, bool pollCommand) {
-    if (s.yapp.YappRxState == WAIT_EOT)
+    if (s.yapp().YappRxState == WAIT_EOT)
         SendYappAck(s, yapp::kAckAF);
     else if (pollCommand)
         SendRR_KISS(s, true, true);
 }
 
 void FinalizeYappReceive(Station& s) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     if (y.YappRxFinalized) return;
     const std::string name = y.YappRxFileName;
     if (!KeepReceivedFile(s)) {
@@ -201,7 +201,7 @@ void FinalizeYappReceive(Station& s) {
 }
 
 void YappRxCancelled(Station& s) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     y.YappMode = 0;
     y.YappRxState = RX_IDLE;
     y.YappRxActive = false;

@@ -4,7 +4,7 @@
 #include "yapp/yapp_link.h"
 
 void YappReset(Station& s) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     y.YappRxFinalized = false;
     y.YappRxReceived = 0;
     y.YappRxData.clear();

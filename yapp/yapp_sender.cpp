@@ -29,12 +29,12 @@ void InitSendState(YappState& y, YappFile file) {
 
 // Back to no transfer; the queue is emptied with it.
 void EndSend(Station& s) {
-    s.yapp.YappTxActive = false;
-    s.yapp.YappMode = 0;
-    s.yapp.TxState = TX_IDLE;
-    s.yapp.YappRxState = RX_IDLE;
+    s.yapp().YappTxActive = false;
+    s.yapp().YappMode = 0;
+    s.yapp().TxState = TX_IDLE;
+    s.yapp().YappRxState = RX_IDLE;
     YappReset(s);
-    s.conn.TxQueue.clear();
+    s.conn().TxQueue.clear();
 }
 
 // The file can no longer be read: the receiver is told by CN.
@@ -47,7 +47,7 @@ void AbandonSend(Station& s) {
 }
 
 void CompleteSend(Station& s) {
-    const std::string name = s.yapp.YappTxFileName;
+    const std::string name = s.yapp().YappTxFileName;
     EndSend(s);
     s.out().AppendConverseText("*** YAPP complete: " + name + "\r\n");
     s.out().AppendConverseText("\r\ncmd:");
@@ -56,7 +56,7 @@ void CompleteSend(Station& s) {
 }
 
 void HandleYappAck(Station& s, std::uint8_t value) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     if (y.TxState == TX_WAIT_RR && value == yapp::kAckRR) {
         y.TxState = TX_WAIT_RF;
         y.YappTxActive = true;
@@ -75,12 +75,12 @@ void HandleYappAck(Station& s, std::uint8_t value) {
 }  // namespace
 
 void YappStartSend(Station& s, const std::string& path) {
-    if (!s.conn.SessionActive) {
+    if (!s.conn().SessionActive) {
         s.out().AppendConverseText("*** Not connected\r\n");
         return;
     }
     // A receive may have begun while the file dialog was open.
-    if (s.yapp.YappMode == 2) {
+    if (s.yapp().YappMode == 2) {
         s.out().AppendConverseText("*** YAPP transfer already in progress\r\n");
         return;
     }
@@ -91,8 +91,8 @@ void YappStartSend(Station& s, const std::string& path) {
             "*** YAPP ERROR: File name too long for a YAPP header: " + file->name + "\r\n");
         return;
     }
-    InitSendState(s.yapp, std::move(*file));
-    const YappState& y = s.yapp;
+    InitSendState(s.yapp(), std::move(*file));
+    const YappState& y = s.yapp();
     s.out().AppendConverseText("*** YAPP sending: " + y.YappTxFileName + " (" +
                                std::to_string(y.YappTxFileSize) + " bytes)\r\n");
     s.progress().StartTransfer("Sending", y.YappTxFileName, y.YappTxFileSize);
@@ -103,11 +103,11 @@ void SendYappFrame(Station& s, const Bytes& bytes) { SendInformation(s, bytes); 
 
 void YappSendHeader(Station& s) {
     // The length was checked when the send started.
-    SendYappFrame(s, *BuildYappHeader(s.yapp.YappTxFileName, s.yapp.YappTxHeaderSize));
+    SendYappFrame(s, *BuildYappHeader(s.yapp().YappTxFileName, s.yapp().YappTxHeaderSize));
 }
 
 void YappSendNextBlock(Station& s) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     if (y.YappTxBlockPending) {
         if (y.YappTxBlockPos < y.YappTxBlockTotal) return YappSendSegment(s);
         y.YappTxBlockPending = false;
@@ -131,14 +131,14 @@ void YappSendNextBlock(Station& s) {
 }
 
 void YappSendSegment(Station& s) {
-    YappState& y = s.yapp;
+    YappState& y = s.yapp();
     if (!y.YappTxBlockPending) return;
     const std::int32_t left = y.YappTxBlockTotal - y.YappTxBlockPos;
     if (left <= 0) {
         y.YappTxBlockPending = false;
         return;
     }
-    const auto k = std::min(left, static_cast<std::int32_t>(s.conn.Parameters.yappField));
+    const auto k = std::min(left, static_cast<std::int32_t>(s.conn().Parameters.yappField));
     SendYappFrame(s, Bytes(y.YappTxBlock.begin() + y.YappTxBlockPos,
                            y.YappTxBlock.begin() + y.YappTxBlockPos + k));
     y.YappTxBlockPos += k;
@@ -163,8 +163,8 @@ void YappTxHandleRR(Station& s, bool pollCommand) {
 }
 
 void YappSendWhileWindowOpen(Station& s) {
-    auto& c = s.conn;
-    while (s.yapp.TxState == TX_DATA && LinkWindowOpen(s)) {
+    auto& c = s.conn();
+    while (s.yapp().TxState == TX_DATA && LinkWindowOpen(s)) {
         const int sent = c.SendSeq;
         YappSendNextBlock(s);
         if (c.SendSeq == sent) return;
@@ -176,7 +176,7 @@ void YappSendWhileWindowOpen(Station& s) {
 // rejected segment itself. When the REJ acknowledges everything, the next
 // segment follows as after an RR.
 void YappTxHandleREJ(Station& s) {
-    if (s.yapp.TxState != TX_DATA) return;
-    if (s.conn.OutstandingCount > 0) return ResendUnacknowledged(s);
+    if (s.yapp().TxState != TX_DATA) return;
+    if (s.conn().OutstandingCount > 0) return ResendUnacknowledged(s);
     YappSendWhileWindowOpen(s);
 }

@@ -26,7 +26,7 @@ RemoteStation::RemoteStation(KissServer& server, const std::string& callsign,
       station_(Platform{.carrier = carrier_.get()}, folder),
       filter_(std::move(filter)) {
     InitLinkState(station_);
-    station_.conn.MyCallsign = callsign;
+    station_.MyCallsign = callsign;
     station_.window.ActiveTransport = "TCP";
     station_.window.TcpLinkOn = true;
 }
@@ -46,7 +46,7 @@ void RemoteStation::Hear(const Bytes& kissBytes) {
 void RemoteStation::Tick() { ServiceTick(station_); }
 
 void RemoteStation::Call(const std::string& callsign) {
-    station_.conn.RemoteCallsign = callsign;
+    station_.conn().RemoteCallsign = callsign;
     ConnectToRemote(station_);
 }
 
@@ -56,6 +56,6 @@ void RemoteStation::Send(const std::string& line) {
 }
 
 bool RemoteStation::Idle() const {
-    const auto& c = station_.conn;
-    return c.TxQueue.empty() && c.OutstandingCount == 0 && station_.yapp.YappMode == 0;
+    const auto& c = station_.conn();
+    return c.TxQueue.empty() && c.OutstandingCount == 0 && station_.yapp().YappMode == 0;
 }

@@ -160,7 +160,7 @@ void FrmTerminal::ApplyTerminalColors() {
     TxtConverse->SetSizeOfAll(d.TerminalFontSize);
     TxtConverse->MoveToEnd();
     const std::uint32_t color =
-        m_s.conn.SessionActive ? d.ConverseTransmitColor : d.ConverseTextColor;
+        m_s.conn().SessionActive ? d.ConverseTransmitColor : d.ConverseTextColor;
     TxtConverse->SetInsertionStyle({FromBgr(color), d.TerminalFontSize});
     TxtConverse->viewport()->update();
 }

@@ -30,7 +30,7 @@ void FrmTerminal::ConnectTcpHandlers() {
 
 void FrmTerminal::CmdConnectTCP_Click() {
     if (m_s.window.TcpLinkOn) {
-        if (m_s.conn.SessionActive) {
+        if (m_s.conn().SessionActive) {
             DisconnectTerminal(m_s);
             return;
         }
@@ -113,7 +113,7 @@ void FrmTerminal::wskiss_Close() {
     }
     m_s.window.TcpLinkOn = false;
     if (m_s.window.ActiveTransport == "TCP") m_s.window.ActiveTransport.clear();
-    const ConnectionState& c = m_s.conn;
+    const ConnectionState& c = m_s.conn();
     if (c.SessionActive || c.ConnectPending || c.DisconnectPending) {
         ResetSession(m_s);
         m_s.out().AppendConverseText("\r\n*** TCP connection closed\r\n");
@@ -126,7 +126,7 @@ void FrmTerminal::wskiss_Close() {
 // The carrier stays on, as while connecting: frames meanwhile are dropped, and
 // the button switches it off.
 void FrmTerminal::ReconnectAfterDrop() {
-    const ConnectionState& c = m_s.conn;
+    const ConnectionState& c = m_s.conn();
     const std::string lost = c.SessionActive ? c.RemoteCallsign : std::string();
     if (c.SessionActive || c.ConnectPending || c.DisconnectPending) ResetSession(m_s);
     const QtKissCarrier& carrier = m_qs.carrier;

@@ -43,7 +43,7 @@ TEST(BeaconOverRadio, RemoteHearsTheUiFrameToCqWithTheFourLines) {
     clock.now = 12 * 3600;
     Station s(Platform{.clock = &clock, .carrier = &carrier});
     InitLinkState(s);
-    s.conn.MyCallsign = "N0CALL-7";
+    s.MyCallsign = "N0CALL-7";
     s.window.ActiveTransport = "TCP";
 
     ASSERT_EQ(ToggleBeacon(s, "1"), "Beacon ON");

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int steps = 0; !in.Done() && steps < 256; ++steps) {
         Step(t, in);
         CheckKissBuffer(t.s.kiss);
-        CheckConnection(t.s.conn);
+        CheckConnection(t.s.conn());
         CheckWritten(t.carrier);
         t.out.Clear();
     }

@@ -31,7 +31,7 @@ void ExpectAbout(const std::vector<double>& got, const std::vector<double>& want
 
 TEST(ConnectToRemote, RefusesWithoutCallsignsOrWhenConnected) {
     TestStation noCall("");
-    noCall.s.conn.RemoteCallsign = "Q1AB";
+    noCall.s.conn().RemoteCallsign = "Q1AB";
     ConnectToRemote(noCall.s);
     EXPECT_EQ(noCall.out.All("converse"), "*** Set your callsign first\r\n");
 
@@ -50,7 +50,7 @@ TEST(ConnectToRemote, RefusesWithoutCallsignsOrWhenConnected) {
 TEST(ConnectToRemote, RepeatsTheSabmEveryThreeSecondsThenGivesUp) {
     TestStation t;
     const double start = t.Time();
-    t.s.conn.RemoteCallsign = "q1ab";
+    t.s.conn().RemoteCallsign = "q1ab";
     ConnectToRemote(t.s);
     const std::string sabm = Hx(Ax25("Q1AB", "N0CALL", Cmd, 0x3F));
     EXPECT_EQ(t.Sent(), std::vector<std::string>{sabm});
@@ -61,14 +61,14 @@ TEST(ConnectToRemote, RepeatsTheSabmEveryThreeSecondsThenGivesUp) {
     t.RunFor(0.3);
     EXPECT_EQ(t.out.All("converse"), "\r\n*** No response from q1ab\r\n" + kPrompt);
     EXPECT_EQ(t.out.LastStatus(), "Ready");
-    EXPECT_TRUE(t.s.conn.RemoteCallsign.empty());
-    EXPECT_FALSE(t.s.conn.ConnectPending);
+    EXPECT_TRUE(t.s.conn().RemoteCallsign.empty());
+    EXPECT_FALSE(t.s.conn().ConnectPending);
 }
 
 TEST(ConnectToRemote, TimesOutAcrossMidnightAsAtAnyOtherTime) {
     TestStation t;
     t.SetTime(86398.0);  // 23:59:58
-    t.s.conn.RemoteCallsign = "Q1AB";
+    t.s.conn().RemoteCallsign = "Q1AB";
     ConnectToRemote(t.s);
     t.Sent();
     t.RunFor(3.5);
@@ -77,21 +77,21 @@ TEST(ConnectToRemote, TimesOutAcrossMidnightAsAtAnyOtherTime) {
 
 TEST(ConnectToRemote, UaEstablishesDmRefuses) {
     TestStation t;
-    t.s.conn.RemoteCallsign = "Q1AB";
+    t.s.conn().RemoteCallsign = "Q1AB";
     ConnectToRemote(t.s);
     t.Receive(Ax25("N0CALL", "Q1AB", Rsp, 0x73));
-    EXPECT_TRUE(t.s.conn.SessionActive);
-    EXPECT_FALSE(t.s.conn.ConnectPending);
+    EXPECT_TRUE(t.s.conn().SessionActive);
+    EXPECT_FALSE(t.s.conn().ConnectPending);
     EXPECT_EQ(t.out.All("converse"), "\r\n*** Connected to Q1AB\r\n");
     EXPECT_EQ(t.out.LastStatus(), "Connected to Q1AB");
 
     TestStation refused;
-    refused.s.conn.RemoteCallsign = "Q1AB";
+    refused.s.conn().RemoteCallsign = "Q1AB";
     ConnectToRemote(refused.s);
     refused.Receive(Ax25("N0CALL", "Q1AB", Rsp, 0x1F));
     EXPECT_EQ(refused.out.All("converse"), "\r\n*** Connection refused by Q1AB\r\n" + kPrompt);
-    EXPECT_EQ(refused.s.conn.RemoteCallsign, "Q1AB");
-    EXPECT_FALSE(refused.s.conn.ConnectPending);
+    EXPECT_EQ(refused.s.conn().RemoteCallsign, "Q1AB");
+    EXPECT_FALSE(refused.s.conn().ConnectPending);
 }
 
 struct SabmCase {
@@ -111,7 +111,7 @@ TEST_P(IncomingSabm, AcceptsRefusesOrIgnores) {
     if (c.connected) t.Connect("Q1AB");
     t.Receive(c.frame);
     EXPECT_EQ(t.Sent(), c.sent);
-    EXPECT_EQ(t.s.conn.SessionActive, c.activeAfter);
+    EXPECT_EQ(t.s.conn().SessionActive, c.activeAfter);
     EXPECT_EQ(t.out.All("converse"), c.converse);
 }
 
@@ -180,13 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IncomingSabm, RestartResetsTheSequenceNumbers) {
     TestStation t;
     t.Connect();
-    t.s.conn.SendSeq = 3;
-    t.s.conn.RecvSeq = 5;
-    t.s.conn.TxQueue = "pending";
+    t.s.conn().SendSeq = 3;
+    t.s.conn().RecvSeq = 5;
+    t.s.conn().TxQueue = "pending";
     t.Receive(Ax25("N0CALL", "Q1AB", Cmd, 0x3F));
-    EXPECT_EQ(t.s.conn.SendSeq, 0);
-    EXPECT_EQ(t.s.conn.RecvSeq, 0);
-    EXPECT_TRUE(t.s.conn.TxQueue.empty());
+    EXPECT_EQ(t.s.conn().SendSeq, 0);
+    EXPECT_EQ(t.s.conn().RecvSeq, 0);
+    EXPECT_TRUE(t.s.conn().TxQueue.empty());
 }
 
 TEST(Disconnect, RepeatsTheDiscEveryTwoSecondsThenDrops) {
@@ -201,11 +201,11 @@ TEST(Disconnect, RepeatsTheDiscEveryTwoSecondsThenDrops) {
     t.out.Clear();
     t.RunFor(7.9);
     ExpectAbout(TimesOf(t, disc, start), {2, 4, 6});
-    EXPECT_TRUE(t.s.conn.SessionActive);
+    EXPECT_TRUE(t.s.conn().SessionActive);
     t.RunFor(0.3);
     EXPECT_EQ(t.out.All("converse"),
               "\r\n*** Disconnected from Q1AB - no UA/DM received\r\n" + kPrompt);
-    EXPECT_FALSE(t.s.conn.SessionActive);
+    EXPECT_FALSE(t.s.conn().SessionActive);
     EXPECT_EQ(t.out.LastStatus(), "Ready");
 }
 
@@ -227,7 +227,7 @@ TEST_P(ConnectionEnd, EndsWithTheRightWords) {
     t.Sent();
     t.Receive(c.frame);
     EXPECT_EQ(t.Sent(), c.sent);
-    EXPECT_FALSE(t.s.conn.SessionActive);
+    EXPECT_FALSE(t.s.conn().SessionActive);
     EXPECT_EQ(t.out.All("converse"), c.converse + kPrompt);
     EXPECT_EQ(t.out.LastStatus(), "Ready");
 }
@@ -283,13 +283,13 @@ TEST_P(DmToUs, EndsOnlyTheSessionItIsAddressedTo) {
     t.Receive(Ax25(c.destination, "Q1AB", Rsp, 0x1F));
     t.RunFor(10);  // past every DISC retry: no late "no UA/DM received"
     if (c.converse.empty()) {
-        EXPECT_TRUE(t.s.conn.SessionActive);
-        EXPECT_EQ(t.s.mailbox.PersonalMailboxSession, c.mailbox);
+        EXPECT_TRUE(t.s.conn().SessionActive);
+        EXPECT_EQ(t.s.mailboxSession().PersonalMailboxSession, c.mailbox);
         EXPECT_EQ(t.out.All("converse"), "");
         return;
     }
-    EXPECT_FALSE(t.s.conn.SessionActive);
-    EXPECT_FALSE(t.s.mailbox.PersonalMailboxSession);
+    EXPECT_FALSE(t.s.conn().SessionActive);
+    EXPECT_FALSE(t.s.mailboxSession().PersonalMailboxSession);
     EXPECT_EQ(t.out.All("converse"), c.converse + kPrompt);
     EXPECT_EQ(t.out.LastStatus(), "Ready");
     EXPECT_TRUE(t.log.empty()) << "nothing is sent after the end";
@@ -310,13 +310,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, DmToUs,
 
 TEST(Disconnect, WhilePendingOrIdle) {
     TestStation pending;
-    pending.s.conn.RemoteCallsign = "Q1AB";
+    pending.s.conn().RemoteCallsign = "Q1AB";
     ConnectToRemote(pending.s);
     pending.Sent();
     DisconnectTerminal(pending.s);
     EXPECT_EQ(pending.out.All("converse"), "*** Connect attempt cancelled\r\n" + kPrompt);
     EXPECT_TRUE(pending.Sent().empty());
-    EXPECT_TRUE(pending.s.conn.RemoteCallsign.empty());
+    EXPECT_TRUE(pending.s.conn().RemoteCallsign.empty());
 
     TestStation idle;
     DisconnectTerminal(idle.s);

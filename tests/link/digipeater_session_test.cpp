@@ -47,7 +47,7 @@ void Play(TestStation& t, const std::vector<Step>& steps,
         else
             t.Receive(step.heard);
         EXPECT_EQ(t.Sent(), step.sent);
-        EXPECT_EQ(t.s.conn.SessionActive, step.connected);
+        EXPECT_EQ(t.s.conn().SessionActive, step.connected);
     }
 }
 
@@ -94,8 +94,8 @@ TEST(DigipeaterSession, CalledThroughTwoAnswersAlongTheReversedPath) {
 TEST(DigipeaterSession, CallingThroughOneCarriesThePathInEveryFrame) {
     TestStation t;
     const std::vector<std::string> path{"RELAY-3"};
-    t.s.conn.RemoteCallsign = "Q1AB";
-    t.s.conn.DigipeaterPath = path;
+    t.s.conn().RemoteCallsign = "Q1AB";
+    t.s.conn().DigipeaterPath = path;
     ConnectToRemote(t.s);
     EXPECT_EQ(t.Sent(), std::vector<std::string>{ToRemote(Cmd, 0x3F, path)});
     Play(t,

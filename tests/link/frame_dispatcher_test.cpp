@@ -210,8 +210,8 @@ TEST_P(SFramesToOthers, LeaveTheLinkAloneAndDrawNoAnswer) {
         ServiceTxQueue(t.s);
     }
     t.Sent();
-    ASSERT_EQ(t.s.conn.OutstandingCount, 1);
-    const std::string before = LinkState(t.s.conn);
+    ASSERT_EQ(t.s.conn().OutstandingCount, 1);
+    const std::string before = LinkState(t.s.conn());
     for (const std::uint8_t type : {kRR, kRNR, kREJ})
         for (int nr = 0; nr < 8; ++nr)
             for (const Marking marking : {Cmd, Rsp})
@@ -219,11 +219,11 @@ TEST_P(SFramesToOthers, LeaveTheLinkAloneAndDrawNoAnswer) {
                     const Bytes frame =
                         Ax25(c.destination, "Q1AB", marking, SControl(type, nr, pf));
                     t.Receive(frame);
-                    EXPECT_EQ(LinkState(t.s.conn), before) << ToHex(frame);
+                    EXPECT_EQ(LinkState(t.s.conn()), before) << ToHex(frame);
                     EXPECT_TRUE(t.Sent().empty()) << ToHex(frame);
                 }
     t.Receive(Ax25(local, "Q1AB", Rsp, SControl(kRR, 1)));
-    EXPECT_EQ(t.s.conn.OutstandingCount, 0);
+    EXPECT_EQ(t.s.conn().OutstandingCount, 0);
     QueueTxText(t.s, "next");
     ServiceTxQueue(t.s);
     EXPECT_EQ(t.Sent(), std::vector<std::string>{

@@ -42,16 +42,16 @@ TEST_F(Transfer, SendsQueuedTextIn200CharacterFramesOneAtATime) {
     t.RunFor(1);
     EXPECT_TRUE(t.Sent().empty()) << "nothing more while the first is outstanding";
     t.Receive(In(Rsp, SControl(kRR, 1)));
-    EXPECT_EQ(t.s.conn.OutstandingCount, 0);
-    EXPECT_EQ(t.s.conn.AckSeq, 1);
+    EXPECT_EQ(t.s.conn().OutstandingCount, 0);
+    EXPECT_EQ(t.s.conn().AckSeq, 1);
     t.RunFor(0.1);
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 1, std::string(200, 'b'))});
     t.Receive(In(Rsp, SControl(kRR, 2)));
     t.Receive(In(Rsp, SControl(kRR, 2)));  // the same N(R) again changes nothing
-    EXPECT_EQ(t.s.conn.AckSeq, 2);
+    EXPECT_EQ(t.s.conn().AckSeq, 2);
     t.RunFor(0.1);
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 2, std::string(50, 'c'))});
-    EXPECT_TRUE(t.s.conn.TxQueue.empty());
+    EXPECT_TRUE(t.s.conn().TxQueue.empty());
 }
 
 // Received I-frames are taken in sequence only; V(R) is 3 before each row.
@@ -67,7 +67,7 @@ class ReceiveSequence : public testing::TestWithParam<SequenceCase> {};
 TEST_P(ReceiveSequence, DeliversOnceAndInOrder) {
     TestStation t;
     t.Connect();
-    t.s.conn.RecvSeq = 3;
+    t.s.conn().RecvSeq = 3;
     for (int ns : GetParam().ns) t.Receive(InI(0, ns, "t" + std::to_string(ns)));
     EXPECT_EQ(t.out.All("received"), GetParam().shown);
     EXPECT_EQ(t.Sent(), GetParam().sent);
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Transfer, RejSendsTheUnacknowledgedTextAgainUnderItsNumber) {
-    t.s.conn.SendSeq = 2;
-    t.s.conn.AckSeq = 2;
+    t.s.conn().SendSeq = 2;
+    t.s.conn().AckSeq = 2;
     QueueTxText(t.s, "first");
     ServiceTxQueue(t.s);
     QueueTxText(t.s, "second");
@@ -149,7 +149,7 @@ TEST_F(Transfer, RejSendsTheUnacknowledgedTextAgainUnderItsNumber) {
     t.Receive(In(Rsp, SControl(kREJ, 2)));
     // The queued text waits: the rejected one goes again first, nothing is lost.
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 2, "first")});
-    EXPECT_EQ(t.s.conn.OutstandingCount, 1);
+    EXPECT_EQ(t.s.conn().OutstandingCount, 1);
     t.Receive(In(Rsp, SControl(kRR, 3)));
     t.RunFor(0.1);
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 3, "second")});
@@ -162,7 +162,7 @@ TEST_F(Transfer, RejForFramesAlreadyAcknowledgedSendsNothingAgain) {
     t.Sent();
     t.Receive(In(Rsp, SControl(kREJ, 1)));
     EXPECT_TRUE(t.Sent().empty());
-    EXPECT_EQ(t.s.conn.SendSeq, 1);
+    EXPECT_EQ(t.s.conn().SendSeq, 1);
 }
 
 TEST_F(Transfer, OtherPidIsNeitherShownNorAcknowledged) {
@@ -174,20 +174,20 @@ TEST_F(Transfer, OtherPidIsNeitherShownNorAcknowledged) {
 TEST_F(Transfer, YappSendInitIsNotShown) {
     t.Receive(InI(0, 0, std::string("\x05\x01", 2)));
     EXPECT_EQ(t.out.All("received"), "");
-    EXPECT_EQ(t.s.yapp.YappMode, 2) << "the YAPP receiver takes it";
+    EXPECT_EQ(t.s.yapp().YappMode, 2) << "the YAPP receiver takes it";
 }
 
 TEST_F(Transfer, QueueIsClosedWhileDisconnectingOrDuringYapp) {
     DisconnectTerminal(t.s);
     QueueTxText(t.s, "late");
-    EXPECT_TRUE(t.s.conn.TxQueue.empty());
+    EXPECT_TRUE(t.s.conn().TxQueue.empty());
 
     TestStation yapp;
     yapp.Connect();
-    yapp.s.yapp.YappMode = 2;
+    yapp.s.yapp().YappMode = 2;
     QueueTxText(yapp.s, "during");
     yapp.RunFor(0.5);
-    yapp.s.yapp.YappMode = 0;
+    yapp.s.yapp().YappMode = 0;
     yapp.RunFor(0.5);
     EXPECT_TRUE(yapp.Sent().empty());
 }
@@ -208,8 +208,8 @@ TEST_F(Transfer, LostFrameIsRecoveredByPollingAfterT1) {
     t.Receive(In(Rsp, SControl(kRR, 0, true)));  // the remote never got N(S) 0
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 0, "lost")});
     t.Receive(In(Rsp, SControl(kRR, 1)));
-    EXPECT_TRUE(t.s.conn.Unacknowledged.empty());
-    EXPECT_EQ(t.s.conn.OutstandingCount, 0);
+    EXPECT_TRUE(t.s.conn().Unacknowledged.empty());
+    EXPECT_EQ(t.s.conn().OutstandingCount, 0);
 }
 
 TEST_F(Transfer, LostAcknowledgementIsRecoveredWithoutSendingAgain) {
@@ -220,13 +220,13 @@ TEST_F(Transfer, LostAcknowledgementIsRecoveredWithoutSendingAgain) {
     t.Sent();
     t.Receive(In(Rsp, SControl(kRR, 1, true)));  // it was received; only the RR was lost
     EXPECT_TRUE(t.Sent().empty());
-    EXPECT_EQ(t.s.conn.OutstandingCount, 0);
-    EXPECT_FALSE(t.s.conn.TimerRecovery);
+    EXPECT_EQ(t.s.conn().OutstandingCount, 0);
+    EXPECT_FALSE(t.s.conn().TimerRecovery);
 }
 
 TEST_F(Transfer, YappPacketsAreKeptAndSentAgainToo) {
     SendInformation(t.s, Hex("02 03 61 62 63"));
-    t.s.conn.OutstandingCount = 1;
+    t.s.conn().OutstandingCount = 1;
     t.RunFor(ax25::T1 + 0.2);
     t.Sent();
     t.Receive(In(Rsp, SControl(kRR, 0, true)));
@@ -242,9 +242,9 @@ TEST_F(Transfer, LinkFailsAfterN2UnansweredPolls) {
     t.Sent();
     t.RunFor(ax25::T1 * (ax25::N2 + 1) - 0.3);
     EXPECT_EQ(t.log.size(), static_cast<std::size_t>(ax25::N2));
-    EXPECT_TRUE(t.s.conn.SessionActive);
+    EXPECT_TRUE(t.s.conn().SessionActive);
     t.RunFor(0.5);
-    EXPECT_FALSE(t.s.conn.SessionActive);
+    EXPECT_FALSE(t.s.conn().SessionActive);
     EXPECT_EQ(t.out.All("converse"), "\r\n*** Link failed - no answer from Q1AB\r\n\r\ncmd:");
     EXPECT_EQ(t.out.LastStatus(), "Ready");
     EXPECT_EQ(t.log.size(), static_cast<std::size_t>(ax25::N2));
@@ -257,7 +257,7 @@ TEST_F(Transfer, AnsweredPollsKeepTheLinkUp) {
         t.RunFor(ax25::T1 + 0.1);
         t.Receive(In(Rsp, SControl(kRR, 0, true)));
     }
-    EXPECT_TRUE(t.s.conn.SessionActive);
+    EXPECT_TRUE(t.s.conn().SessionActive);
 }
 
 }  // namespace

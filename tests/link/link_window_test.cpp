@@ -27,7 +27,7 @@ void SetLink(TestStation& t, std::string_view key, const std::string& value) {
 void ThreeInFlight(TestStation& t) {
     SetLink(t, "Window", "7");
     t.Connect();
-    t.s.conn.SendSeq = t.s.conn.AckSeq = 2;
+    t.s.conn().SendSeq = t.s.conn().AckSeq = 2;
     for (const char* text : {"a", "b", "c"}) SendIFrame(t.s, text);
     t.Sent();
 }
@@ -60,7 +60,7 @@ TEST_P(EveryNr, OnlyAnNrFromVaToVsIsTaken) {
         TestStation t;
         ThreeInFlight(t);
         t.Receive(FrameWith(GetParam(), nr));
-        const auto& c = t.s.conn;
+        const auto& c = t.s.conn();
         const bool inRange = nr >= 2 && nr <= 5;
         EXPECT_EQ(c.AckSeq, inRange ? nr : 2);
         EXPECT_EQ(c.Unacknowledged.size(), inRange ? 5u - nr : 3u);
@@ -124,13 +124,13 @@ TEST_P(WindowOverLossyChannel, TextBothWaysAndAFileArriveOnceInOrder) {
     const std::string content = RandomBytes(6000, 3);
     temp.Write("FILE.BIN", content);
     YappStartSend(ch.a.s, (temp.path() / "FILE.BIN").string());
-    ASSERT_TRUE(
-        ch.RunUntil([&] { return ch.a.s.yapp.YappMode == 0 && ch.b.s.yapp.YappMode == 0; }, 3600))
+    ASSERT_TRUE(ch.RunUntil(
+        [&] { return ch.a.s.yapp().YappMode == 0 && ch.b.s.yapp().YappMode == 0; }, 3600))
         << ch.a.out.All("converse") << ch.b.out.All("converse");
     EXPECT_EQ(FileText(ch.b.s.ProgramFolder() / "Received" / "FILE.BIN"), content);
     ch.Run(30);
-    EXPECT_TRUE(ch.a.s.conn.SessionActive && ch.b.s.conn.SessionActive);
-    EXPECT_TRUE(ch.a.s.conn.Unacknowledged.empty() && ch.b.s.conn.Unacknowledged.empty());
+    EXPECT_TRUE(ch.a.s.conn().SessionActive && ch.b.s.conn().SessionActive);
+    EXPECT_TRUE(ch.a.s.conn().Unacknowledged.empty() && ch.b.s.conn().Unacknowledged.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(K, WindowOverLossyChannel, testing::Range(1, 8),
@@ -195,22 +195,22 @@ TEST_P(T1Estimate, FollowsTheRoundTripAndIgnoresRecoveries) {
     TestStation t;
     SetLink(t, "AdaptiveT1", "Yes");
     t.Connect();
-    EXPECT_FLOAT_EQ(CurrentT1(t.s.conn), ax25::T1) << "the first estimate is the set T1";
+    EXPECT_FLOAT_EQ(CurrentT1(t.s.conn()), ax25::T1) << "the first estimate is the set T1";
     for (int n = 1; n <= 60; ++n) {
         QueueTxText(t.s, "x");
         ServiceTxQueue(t.s);
         if (row.lostEvery && n % row.lostEvery == 0) {
-            const float t1 = CurrentT1(t.s.conn);
+            const float t1 = CurrentT1(t.s.conn());
             t.RunFor(t1 + 0.1);
-            ASSERT_TRUE(t.s.conn.TimerRecovery);
-            EXPECT_FLOAT_EQ(CurrentT1(t.s.conn), std::min(2 * t1, 30.0f)) << "a retry backs off";
-            t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn.AckSeq, true)));
+            ASSERT_TRUE(t.s.conn().TimerRecovery);
+            EXPECT_FLOAT_EQ(CurrentT1(t.s.conn()), std::min(2 * t1, 30.0f)) << "a retry backs off";
+            t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn().AckSeq, true)));
         }
         t.SetTime(t.Time() + row.roundTrip);
-        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn.SendSeq)));
-        ASSERT_EQ(t.s.conn.OutstandingCount, 0);
+        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn().SendSeq)));
+        ASSERT_EQ(t.s.conn().OutstandingCount, 0);
     }
-    EXPECT_NEAR(CurrentT1(t.s.conn), row.t1, 0.05 * row.t1);
+    EXPECT_NEAR(CurrentT1(t.s.conn()), row.t1, 0.05 * row.t1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,14 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LinkWindow, DefaultsKeepOneFrameAndAFixedT1) {
     TestStation t;
     t.Connect();
-    EXPECT_EQ(t.s.conn.MaxOutstanding, 1);
+    EXPECT_EQ(t.s.conn().MaxOutstanding, 1);
     for (int n = 0; n < 20; ++n) {
         QueueTxText(t.s, "x");
         ServiceTxQueue(t.s);
         t.SetTime(t.Time() + 0.2);
-        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn.SendSeq)));
+        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn().SendSeq)));
     }
-    EXPECT_FLOAT_EQ(CurrentT1(t.s.conn), ax25::T1);
+    EXPECT_FLOAT_EQ(CurrentT1(t.s.conn()), ax25::T1);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class LocalViewerTest : public ::testing::Test {
     Station s{Platform{.output = &out, .dialogs = &dialogs}, folder.path()};
 
     void SetUp() override {
-        s.conn.MyCallsign = "N0CALL";
+        s.MyCallsign = "N0CALL";
         folder.Write("PersonalMailbox/MSG0002.MSG", kMessage2);
         s.display.LocalMailboxMode = true;
     }
@@ -50,7 +50,7 @@ class LocalViewerTest : public ::testing::Test {
 
 TEST_F(LocalViewerTest, ButtonOpensTheListOrRefusesWhileConnected) {
     s.display.LocalMailboxMode = false;
-    s.conn.SessionActive = true;
+    s.conn().SessionActive = true;
     OpenLocalMailbox(s);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Disconnect before opening the local mailbox.");
@@ -59,7 +59,7 @@ TEST_F(LocalViewerTest, ButtonOpensTheListOrRefusesWhileConnected) {
     EXPECT_FALSE(s.display.LocalMailboxMode);
     EXPECT_TRUE(out.calls.empty());
 
-    s.conn.SessionActive = false;
+    s.conn().SessionActive = false;
     OpenLocalMailbox(s);
     EXPECT_TRUE(s.display.LocalMailboxMode);
     EXPECT_EQ(out.All("converse"), kHeader + "2  From: N0CALL-7  2024-05-01 18:02:09\r\n" + kMenu);

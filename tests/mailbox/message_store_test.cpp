@@ -24,8 +24,8 @@ class MessageStoreTest : public ::testing::Test {
     Station s{Platform{.clock = &clock}, folder.path()};
 
     void SetUp() override {
-        s.conn.RemoteCallsign = "N0CALL-7";
-        s.conn.MyCallsign = "N0CALL";
+        s.conn().RemoteCallsign = "N0CALL-7";
+        s.MyCallsign = "N0CALL";
     }
 };
 

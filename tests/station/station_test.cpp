@@ -1,13 +1,14 @@
 // A fresh station starts in the state the system starts in.
+#include "station/station.h"
+
 #include <gtest/gtest.h>
 
-#include "station/station.h"
 #include "support/fakes.h"
 
 TEST(Station, StartsIdleWithDefaultColours) {
     Station s;
-    EXPECT_FALSE(s.conn.SessionActive);
-    EXPECT_EQ(s.conn.MaxOutstanding, 1);
+    EXPECT_FALSE(s.conn().SessionActive);
+    EXPECT_EQ(s.conn().MaxOutstanding, 1);
     EXPECT_EQ(s.display.ConverseReceiveColor, 16711680u);
     EXPECT_TRUE(s.window.ActiveTransport.empty());
     // Unset services are harmless.

@@ -36,9 +36,9 @@ SimChannel::SimChannel(const std::string& callA, const std::string& callB, Chann
       nextTick_(start_ + kTickSeconds) {}
 
 bool SimChannel::Connect(TestStation& from, TestStation& to, double maxSeconds) {
-    from.s.conn.RemoteCallsign = to.s.conn.MyCallsign;
+    from.s.conn().RemoteCallsign = to.s.MyCallsign;
     ConnectToRemote(from.s);
-    return RunUntil([&] { return from.s.conn.SessionActive && to.s.conn.SessionActive; },
+    return RunUntil([&] { return from.s.conn().SessionActive && to.s.conn().SessionActive; },
                     maxSeconds);
 }
 

@@ -20,7 +20,7 @@ TestStation::TestStation(const std::string& myCallsign, std::filesystem::path pr
         std::move(programFolder)) {
     SetTime(time_);
     InitLinkState(s);
-    s.conn.MyCallsign = myCallsign;
+    s.MyCallsign = myCallsign;
     s.window.ActiveTransport = "TCP";
 }
 
@@ -52,9 +52,9 @@ void TestStation::RunFor(double seconds) {
 }
 
 void TestStation::Connect(const std::string& remote) {
-    s.conn.RemoteCallsign = remote;
+    s.conn().RemoteCallsign = remote;
     ConnectToRemote(s);
-    Receive(Ax25(s.conn.MyCallsign, remote, Marking::Response, 0x73));
+    Receive(Ax25(s.MyCallsign, remote, Marking::Response, 0x73));
     Sent();
     out.Clear();
 }

@@ -99,16 +99,16 @@ class ConverseTable : public testing::TestWithParam<Row> {
     Station s{Platform{.output = &out, .clock = &clock, .carrier = &carrier}};
 
     void Enter(const Row& row) {
-        s.conn.MyCallsign = "Q1AB";
+        s.MyCallsign = "Q1AB";
         s.window.ActiveTransport = row.transport;
         if (row.state == State::ConnectPending) {
-            s.conn.RemoteCallsign = "N0CALL";
-            s.conn.ConnectPending = s.conn.AwaitingUA = true;
+            s.conn().RemoteCallsign = "N0CALL";
+            s.conn().ConnectPending = s.conn().AwaitingUA = true;
         }
         if (row.state == State::Session || row.state == State::DisconnectPending) {
-            s.conn.RemoteCallsign = "N0CALL";
-            s.conn.SessionActive = true;
-            s.conn.DisconnectPending = row.state == State::DisconnectPending;
+            s.conn().RemoteCallsign = "N0CALL";
+            s.conn().SessionActive = true;
+            s.conn().DisconnectPending = row.state == State::DisconnectPending;
         }
         ConverseEnter(s, row.lastLine);
     }
@@ -142,20 +142,20 @@ class ConverseInput : public ConverseTable {};
 
 TEST_F(ConverseInput, ConnectSetsTheRemoteCallsignInCapitals) {
     Enter({"", State::Idle, "TCP", "cmd:c n0call-11", Sent::Sabm, "", ""});
-    EXPECT_EQ(s.conn.RemoteCallsign, "N0CALL-11");
-    EXPECT_TRUE(s.conn.ConnectPending);
+    EXPECT_EQ(s.conn().RemoteCallsign, "N0CALL-11");
+    EXPECT_TRUE(s.conn().ConnectPending);
 }
 
 // The callsign decodes from the remote's UA as Q1AB, which is the one called.
 TEST_F(ConverseInput, ConnectWithSsidZeroAcceptsTheUaOfTheCallsignAlone) {
-    s.conn.MyCallsign = "N0CALL";
+    s.MyCallsign = "N0CALL";
     s.window.ActiveTransport = "TCP";
     ConverseEnter(s, "cmd:c q1ab-0");
     ASSERT_EQ(carrier.written.size(), 1u);
     EXPECT_EQ(DecodeCallsign(Unkiss(carrier.written[0]), 0), "Q1AB");
     ProcessAx25Frame(s, Ax25("N0CALL", "Q1AB", Marking::Response, 0x73));
-    EXPECT_TRUE(s.conn.SessionActive);
-    EXPECT_EQ(s.conn.RemoteCallsign, "Q1AB");
+    EXPECT_TRUE(s.conn().SessionActive);
+    EXPECT_EQ(s.conn().RemoteCallsign, "Q1AB");
 }
 
 struct PathForm {
@@ -178,7 +178,7 @@ TEST_F(ConnectThroughDigipeaters, EveryFormSendsTheSabmAlongThePath) {
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.typed);
-        s.conn.ConnectPending = false;
+        s.conn().ConnectPending = false;
         carrier.written.clear();
         out.Clear();
         Enter({"", State::Idle, "TCP", "cmd:" + form.typed, Sent::Sabm, "", ""});

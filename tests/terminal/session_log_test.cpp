@@ -110,7 +110,7 @@ TEST_F(SessionOverTheLink, FailedLogIsReportedOnceAndTheSessionGoesOn) {
                   converse.begin(), converse.end(),
                   [](const std::string& c) { return c.find("Session log") != std::string::npos; }),
               1);
-    EXPECT_TRUE(t.s.conn.SessionActive);
+    EXPECT_TRUE(t.s.conn().SessionActive);
     EXPECT_EQ(t.out.All("received"), "and heard\r\n");
 }
 

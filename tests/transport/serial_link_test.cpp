@@ -114,7 +114,7 @@ TEST_P(SerialRefusals, ShowOneMessageAndOpenNothing) {
     Files(row.files);
     port.available = row.available;
     const bool open = SwitchSerialOn(s, " q1ab-7 ");
-    EXPECT_EQ(s.conn.MyCallsign, "Q1AB-7");
+    EXPECT_EQ(s.MyCallsign, "Q1AB-7");
     std::string expected = row.message;
     if (const auto at = expected.find("{dir}"); at != std::string::npos)
         expected.replace(at, 5, dir.path().string());
@@ -142,7 +142,7 @@ TEST_F(SerialLinkTest, NoCallsignStopsBeforeAnyFile) {
         EXPECT_EQ(dialogs.boxes[0].text, message);
         EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
         EXPECT_TRUE(port.probed.empty());
-        EXPECT_TRUE(s.conn.MyCallsign.empty());
+        EXPECT_TRUE(s.MyCallsign.empty());
     }
 }
 
@@ -261,7 +261,7 @@ TEST_F(SerialLinkTest, ClosingKeepsTheModeAndSaysSo) {
 TEST_F(SerialLinkTest, ClosingDuringASessionDisconnectsAndKeepsThePortOpen) {
     Files(kComplete);
     SwitchSerialOn(s, "Q1AB");
-    s.conn.SessionActive = true;
+    s.conn().SessionActive = true;
     EXPECT_FALSE(SwitchSerialOff(s));
     EXPECT_TRUE(port.open);
     EXPECT_TRUE(s.window.SerialLinkOn);

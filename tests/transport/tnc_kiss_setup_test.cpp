@@ -82,7 +82,7 @@ TEST_F(TncSetupTest, EachTncGetsItsCommandsAndMessage) {
         EXPECT_EQ(trace, Sequence(row.second, row.third)) << row.tnc;
         EXPECT_EQ(output.All("converse"), std::string("\r\n") + row.message + "\r\n\r\ncmd:");
         EXPECT_TRUE(dialogs.boxes.empty());
-        EXPECT_EQ(s.conn.MyCallsign, "N0CALL-7");
+        EXPECT_EQ(s.MyCallsign, "N0CALL-7");
     }
 }
 

@@ -18,7 +18,7 @@ class SendMailByYappButton : public YappFixture {
 };
 
 TEST_F(SendMailByYappButton, NotConnected) {
-    s.conn.SessionActive = false;
+    s.conn().SessionActive = false;
     WriteSendLocation("/tmp\r\n");
     SendMailByYapp(s);
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Not connected."});
@@ -61,5 +61,5 @@ TEST_F(SendMailByYappButton, ChosenFileIsSent) {
     files.choice = (temp.path() / "NOTE.TXT").string();
     SendMailByYapp(s);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 05 01"});
-    EXPECT_EQ(s.yapp.YappTxFileName, "NOTE.TXT");
+    EXPECT_EQ(s.yapp().YappTxFileName, "NOTE.TXT");
 }

@@ -42,7 +42,7 @@ TEST_P(YappBackToBack, FileArrivesIdentical) {
     YappStartSend(sender.s, (temp.path() / "FILE.BIN").string());
     const auto saved = receiver.s.ProgramFolder() / "Received" / "FILE.BIN";
     ASSERT_TRUE(channel.RunUntil(
-        [&] { return sender.s.yapp.YappMode == 0 && receiver.s.yapp.YappMode == 0; }, 20000))
+        [&] { return sender.s.yapp().YappMode == 0 && receiver.s.yapp().YappMode == 0; }, 20000))
         << sender.out.All("converse") << receiver.out.All("converse");
 
     EXPECT_EQ(FileText(saved), content);
@@ -51,7 +51,7 @@ TEST_P(YappBackToBack, FileArrivesIdentical) {
     EXPECT_EQ(receiver.progress.completed, "FILE.BIN");
     // The link stays up afterwards: nothing of the transfer is left unanswered.
     channel.Run(60);
-    EXPECT_TRUE(sender.s.conn.SessionActive && receiver.s.conn.SessionActive)
+    EXPECT_TRUE(sender.s.conn().SessionActive && receiver.s.conn().SessionActive)
         << sender.out.All("converse") << receiver.out.All("converse");
 }
 

@@ -14,15 +14,15 @@ TEST_F(YappCancel, DuringAReceiveDisconnects) {
     CancelYappTransfer(s);
     EXPECT_EQ(Converse(), "*** YAPP transfer cancelled - disconnecting...\r\n");
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"DISC"});
-    EXPECT_EQ(s.yapp.YappMode, 0);
-    EXPECT_EQ(s.yapp.YappRxState, RX_IDLE);
-    EXPECT_FALSE(s.yapp.YappRxActive);
+    EXPECT_EQ(s.yapp().YappMode, 0);
+    EXPECT_EQ(s.yapp().YappRxState, RX_IDLE);
+    EXPECT_FALSE(s.yapp().YappRxActive);
 }
 
 TEST_F(YappCancel, AfterTheTransferOrTheLinkHasEndedDoesNothing) {
     CancelYappTransfer(s);
-    s.yapp.YappMode = 2;
-    s.conn.SessionActive = false;
+    s.yapp().YappMode = 2;
+    s.conn().SessionActive = false;
     CancelYappTransfer(s);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(Converse(), "");

@@ -50,13 +50,13 @@ class YappFixture : public ::testing::Test {
     YappFixture() {
         std::filesystem::create_directory(temp.path() / "prog");
         s.window.ActiveTransport = "TCP";
-        s.conn.SessionActive = true;
+        s.conn().SessionActive = true;
         // Q1AB-0 from Q9ZZ-0.
         const char* calls = "Q1AB  Q9ZZ  ";
         for (int i = 0; i < 12; ++i)
-            s.conn.SessionAddress[i < 6 ? i : i + 1] = static_cast<std::uint8_t>(calls[i] << 1);
-        s.conn.SessionAddress[6] = 0x60;
-        s.conn.SessionAddress[13] = 0x61;
+            s.conn().SessionAddress[i < 6 ? i : i + 1] = static_cast<std::uint8_t>(calls[i] << 1);
+        s.conn().SessionAddress[6] = 0x60;
+        s.conn().SessionAddress[13] = 0x61;
     }
 
     // Frames written since the last call.

@@ -33,11 +33,11 @@ class YappOverChannel : public ::testing::Test {
         return (temp / name).string();
     }
     bool RunUntilBothIdle() {
-        return channel.RunUntil([&] { return a.s.yapp.YappMode == 0 && b.s.yapp.YappMode == 0; },
-                                600);
+        return channel.RunUntil(
+            [&] { return a.s.yapp().YappMode == 0 && b.s.yapp().YappMode == 0; }, 600);
     }
     bool RunUntilReceiving() {
-        return channel.RunUntil([&] { return b.s.yapp.YappRxState == WAIT_DATA; }, 60);
+        return channel.RunUntil([&] { return b.s.yapp().YappRxState == WAIT_DATA; }, 60);
     }
     static std::string Converse(const TestStation& t) { return t.out.All("converse"); }
     std::string Trace() const { return "A:\n" + Converse(a) + "\nB:\n" + Converse(b); }
@@ -79,7 +79,7 @@ TEST_F(YappOverChannel, RequestArrivingWhileTheFileDialogIsOpenWins) {
     };
     SendMailByYapp(b.s);
     EXPECT_EQ(b.files.asked.size(), 1u);
-    EXPECT_EQ(b.s.yapp.YappRxState, WAIT_DATA);
+    EXPECT_EQ(b.s.yapp().YappRxState, WAIT_DATA);
     ASSERT_TRUE(RunUntilBothIdle()) << Trace();
     EXPECT_NE(Converse(b).find("*** YAPP transfer already in progress\r\n"), std::string::npos);
     EXPECT_EQ(temp.Read("b/Received/ONE.BIN"), temp.Read("ONE.BIN"));
@@ -108,7 +108,7 @@ TEST_F(YappOverChannel, FileTheReceiverCannotSaveFailsAtBothEnds) {
 TEST_F(YappOverChannel, FileThatShrinksWhileSentIsCancelled) {
     const std::string path = Source("SHRINK.BIN", 4096);
     YappStartSend(a.s, path);
-    ASSERT_TRUE(channel.RunUntil([&] { return b.s.yapp.YappRxReceived >= 512; }, 60));
+    ASSERT_TRUE(channel.RunUntil([&] { return b.s.yapp().YappRxReceived >= 512; }, 60));
     std::filesystem::resize_file(path, 100);
     ASSERT_TRUE(RunUntilBothIdle()) << Trace();
     EXPECT_NE(Converse(a).find("*** YAPP ERROR: Cannot read " + path +
@@ -119,15 +119,15 @@ TEST_F(YappOverChannel, FileThatShrinksWhileSentIsCancelled) {
     channel.Run(10);
     EXPECT_EQ(a.out.All("received"), "") << "B's answer to the cancel is not text";
     EXPECT_FALSE(std::filesystem::exists(temp / "b/Received/SHRINK.BIN"));
-    EXPECT_TRUE(a.s.conn.SessionActive && b.s.conn.SessionActive);
+    EXPECT_TRUE(a.s.conn().SessionActive && b.s.conn().SessionActive);
 }
 
 TEST_F(YappOverChannel, DataStillArrivingAfterCancelIsNotShown) {
     YappStartSend(a.s, Source("BIG.BIN", 4096));
-    ASSERT_TRUE(channel.RunUntil([&] { return b.s.yapp.YappRxReceived >= 1024; }, 60));
+    ASSERT_TRUE(channel.RunUntil([&] { return b.s.yapp().YappRxReceived >= 1024; }, 60));
     CancelYappTransfer(b.s);
-    ASSERT_TRUE(
-        channel.RunUntil([&] { return !a.s.conn.SessionActive && !b.s.conn.SessionActive; }, 60));
+    ASSERT_TRUE(channel.RunUntil(
+        [&] { return !a.s.conn().SessionActive && !b.s.conn().SessionActive; }, 60));
     EXPECT_EQ(b.out.All("received"), "");
 }
 

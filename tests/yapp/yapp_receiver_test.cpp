@@ -42,13 +42,13 @@ TEST_F(YappReceiver, TestTxtExchangeByteForByte) {
     auto sent = Sent();
     ASSERT_EQ(Spell(sent), (std::vector<std::string>{"I 06 01", "RR"}));
     EXPECT_EQ(sent[1].NR(), 4);
-    EXPECT_EQ(s.yapp.YappRxState, WAIT_HEADER);
-    EXPECT_EQ(s.yapp.YappRxBufferCount, 0) << "bytes behind 05 01 are lost";
+    EXPECT_EQ(s.yapp().YappRxState, WAIT_HEADER);
+    EXPECT_EQ(s.yapp().YappRxBufferCount, 0) << "bytes behind 05 01 are lost";
 
     YappReceiveData(s, Concat({Hex("01 0E"), ToBytes("TEST.TXT"), {0}, ToBytes("1000"), {0}}));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 02"});
     EXPECT_EQ(Converse(), "*** YAPP receiving: TEST.TXT (1000 bytes)\r\n");
-    EXPECT_EQ(s.yapp.YappRxState, WAIT_DATA);
+    EXPECT_EQ(s.yapp().YappRxState, WAIT_DATA);
     EXPECT_EQ(progress.direction, "Receiving");
     EXPECT_EQ(progress.size, 1000);
 
@@ -60,7 +60,7 @@ TEST_F(YappReceiver, TestTxtExchangeByteForByte) {
     EXPECT_EQ(progress.done, 768);
     const auto answers = Feed(FinalBlock(Slice(file, 768, 232)), 128);
     EXPECT_EQ(answers, (std::vector<std::vector<std::string>>{{"RR"}, {"I 06 03"}}));
-    EXPECT_EQ(s.yapp.YappRxState, WAIT_EOT);
+    EXPECT_EQ(s.yapp().YappRxState, WAIT_EOT);
 
     out.Clear();
     YappReceiveData(s, Hex("04 01"));
@@ -70,8 +70,8 @@ TEST_F(YappReceiver, TestTxtExchangeByteForByte) {
                               "\r\n*** YAPP received: TEST.TXT\r\n\r\ncmd:");
     EXPECT_EQ(progress.completed, "TEST.TXT");
     EXPECT_FALSE(progress.open);
-    EXPECT_EQ(s.yapp.YappMode, 0);
-    EXPECT_EQ(s.yapp.YappRxState, RX_IDLE);
+    EXPECT_EQ(s.yapp().YappMode, 0);
+    EXPECT_EQ(s.yapp().YappRxState, RX_IDLE);
 }
 
 TEST_F(YappReceiver, FinalBlocksOfTheSystemsOwnSender) {
@@ -111,8 +111,8 @@ TEST_F(YappReceiver, HeaderSplitOverTwoIFrames) {
     EXPECT_TRUE(Sent().empty()) << "no RR for the first part of a header";
     YappReceiveData(s, Slice(header, 5, header.size() - 5));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 02"});
-    EXPECT_EQ(s.yapp.YappRxFileName, "SPLIT.BIN");
-    EXPECT_EQ(s.yapp.YappRxExpectedSize, 12);
+    EXPECT_EQ(s.yapp().YappRxFileName, "SPLIT.BIN");
+    EXPECT_EQ(s.yapp().YappRxExpectedSize, 12);
 }
 
 TEST_F(YappReceiver, HeaderFieldsAndNames) {
@@ -136,9 +136,9 @@ TEST_F(YappReceiver, HeaderFieldsAndNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start(c.fields);
-        EXPECT_EQ(s.yapp.YappRxFileName, c.fileName);
-        EXPECT_EQ(s.yapp.YappRxExpectedSize, c.size);
-        EXPECT_EQ(s.yapp.YappRxState, WAIT_DATA);
+        EXPECT_EQ(s.yapp().YappRxFileName, c.fileName);
+        EXPECT_EQ(s.yapp().YappRxExpectedSize, c.size);
+        EXPECT_EQ(s.yapp().YappRxState, WAIT_DATA);
     }
 }
 
@@ -184,8 +184,8 @@ TEST_F(YappReceiver, ShortBlockPackedWithTheNextInOneIFrame) {
     Start(NameAndSize("PACKED", "200"));
     const Bytes file = Pattern(200);
     YappReceiveData(s, Concat({Block(Slice(file, 0, 128)), FinalBlock(Slice(file, 128, 72))}));
-    EXPECT_EQ(s.yapp.YappRxReceived, 200);
-    EXPECT_EQ(s.yapp.YappRxState, WAIT_EOT);
+    EXPECT_EQ(s.yapp().YappRxReceived, 200);
+    EXPECT_EQ(s.yapp().YappRxState, WAIT_EOT);
 }
 
 // AT only once the file is whole and saved; otherwise CN, and the link leaves
@@ -235,8 +235,8 @@ TEST_F(YappReceiver, EndOfTransmissionIsAcknowledgedOnlyForASavedFile) {
             EXPECT_EQ(ReadFile(ReceivedPath("F")), c.saved);
         else
             EXPECT_FALSE(std::filesystem::is_regular_file(ReceivedPath("F")));
-        EXPECT_EQ(s.yapp.YappMode, 0);
-        EXPECT_EQ(s.yapp.YappRxState, RX_IDLE);
+        EXPECT_EQ(s.yapp().YappMode, 0);
+        EXPECT_EQ(s.yapp().YappRxState, RX_IDLE);
         EXPECT_FALSE(progress.open);
     }
 }
@@ -266,15 +266,15 @@ TEST_F(YappReceiver, CancelInEachState) {
         YappReceiveData(s, Hex("18 00"));
         EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 05"});
         EXPECT_EQ(Converse(), "*** YAPP transfer cancelled\r\n\r\ncmd:\r\n");
-        EXPECT_EQ(s.yapp.YappMode, 0);
-        EXPECT_EQ(s.yapp.YappRxState, RX_IDLE);
+        EXPECT_EQ(s.yapp().YappMode, 0);
+        EXPECT_EQ(s.yapp().YappRxState, RX_IDLE);
     }
     // Before the header a cancel is not a packet of that state: dropped as any byte.
     YappReceiveStart(s, 0, Hex("05 01"));
     Sent();
     YappReceiveData(s, Hex("18 00"));
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(s.yapp.YappRxState, WAIT_HEADER);
+    EXPECT_EQ(s.yapp().YappRxState, WAIT_HEADER);
 }
 
 TEST_F(YappReceiver, WaitingForEndOfTransmission) {
@@ -302,7 +302,7 @@ TEST_F(YappReceiver, PollDuringDataIsAnswered) {
 TEST_F(YappReceiver, UnknownBytesBeforeAPacketAreSkipped) {
     YappReceiveStart(s, 0, Hex("05 01"));
     YappReceiveData(s, Concat({Hex("7F 00"), Header(NameAndSize("U", "1"))}));
-    EXPECT_EQ(s.yapp.YappRxFileName, "U");
+    EXPECT_EQ(s.yapp().YappRxFileName, "U");
     YappReceiveData(s, Concat({Hex("55"), FinalBlock(Hex("41"))}));
-    EXPECT_EQ(s.yapp.YappRxState, WAIT_EOT);
+    EXPECT_EQ(s.yapp().YappRxState, WAIT_EOT);
 }

@@ -16,9 +16,11 @@ class YappSender : public YappFixture {
         return path.string();
     }
     // The receiver's YAPP packet in an I-frame that acknowledges all we sent.
-    void Answer(const Bytes& info) { AcceptIFrame(s, s.conn.RecvSeq, s.conn.SendSeq, 0xF0, info); }
+    void Answer(const Bytes& info) {
+        AcceptIFrame(s, s.conn().RecvSeq, s.conn().SendSeq, 0xF0, info);
+    }
     // The remote's RR for everything sent so far, through the link.
-    void Acknowledge() { Supervisory(kRR, s.conn.SendSeq); }
+    void Acknowledge() { Supervisory(kRR, s.conn().SendSeq); }
     void Supervisory(std::uint8_t type, int nr, bool poll = false) {
         const std::uint8_t c = SControl(type, nr, poll);
         const Marking marking = poll ? Marking::Command : Marking::Response;
@@ -59,8 +61,8 @@ TEST_F(YappSender, TestTxtExchangeByteForByte) {
     EXPECT_EQ(progress.direction, "Sending");
     EXPECT_EQ(progress.size, 1000);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 05 01"});
-    EXPECT_EQ(s.conn.OutstandingCount, 1);
-    EXPECT_EQ(s.yapp.YappMode, 2);
+    EXPECT_EQ(s.conn().OutstandingCount, 1);
+    EXPECT_EQ(s.yapp().YappMode, 2);
 
     Answer(Hex("06 01"));
     auto sent = Sent();
@@ -84,8 +86,8 @@ TEST_F(YappSender, TestTxtExchangeByteForByte) {
     EXPECT_EQ(Converse(), "*** YAPP complete: TEST.TXT\r\n\r\ncmd:");
     EXPECT_EQ(progress.completed, "TEST.TXT");
     EXPECT_FALSE(progress.open);
-    EXPECT_EQ(s.yapp.YappMode, 0);
-    EXPECT_EQ(s.yapp.TxState, TX_IDLE);
+    EXPECT_EQ(s.yapp().YappMode, 0);
+    EXPECT_EQ(s.yapp().TxState, TX_IDLE);
 }
 
 TEST_F(YappSender, BlockFramingAtTheEdges) {
@@ -134,7 +136,7 @@ TEST_F(YappSender, OnlyAx25AcknowledgementsMoveTheDataOn) {
     EXPECT_TRUE(Sent().empty()) << "an RR that leaves the frame outstanding";
     Answer(Hex("06 01"));
     EXPECT_TRUE(Sent().empty()) << "a YAPP RR during data";
-    Supervisory(kRR, s.conn.SendSeq, true);
+    Supervisory(kRR, s.conn().SendSeq, true);
     EXPECT_EQ(SentSpelled(), (std::vector<std::string>{"I [128]", "RR P/F response"}));
 }
 
@@ -152,7 +154,7 @@ TEST_F(YappSender, RejectSendsTheRejectedSegmentAgain) {
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].NS(), rejected[0].NS());
     EXPECT_EQ(again[0].info, rejected[0].info);
-    EXPECT_EQ(s.conn.OutstandingCount, 1);
+    EXPECT_EQ(s.conn().OutstandingCount, 1);
     for (const auto& f : RunData(again)) frames.push_back(f);
     EXPECT_EQ(Joined(frames), Concat({Hex("02 00"), Slice(file, 0, 256), Hex("02 2C"),
                                       Slice(file, 256, 44), Hex("03 01")}));
@@ -160,9 +162,9 @@ TEST_F(YappSender, RejectSendsTheRejectedSegmentAgain) {
 
 TEST_F(YappSender, RejectThatAcknowledgesEverythingMovesOn) {
     const auto first = StartData("REJ.BIN", Pattern(300));
-    Supervisory(kREJ, s.conn.SendSeq);
+    Supervisory(kREJ, s.conn().SendSeq);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I [128]"});
-    EXPECT_EQ(s.yapp.YappTxBlockPos, 256);
+    EXPECT_EQ(s.yapp().YappTxBlockPos, 256);
 }
 
 TEST_F(YappSender, CancelInEachState) {
@@ -183,13 +185,13 @@ TEST_F(YappSender, CancelInEachState) {
         Sent();
         out.Clear();
         progress.calls.clear();
-        s.conn.TxQueue = "typed";
+        s.conn().TxQueue = "typed";
         Answer(Hex("18 20"));
         EXPECT_TRUE(Sent().empty());
         EXPECT_EQ(Converse(), "*** YAPP cancelled\r\n\r\ncmd:");
-        EXPECT_EQ(s.yapp.YappMode, 0);
-        EXPECT_EQ(s.yapp.TxState, TX_IDLE);
-        EXPECT_TRUE(s.conn.TxQueue.empty());
+        EXPECT_EQ(s.yapp().YappMode, 0);
+        EXPECT_EQ(s.yapp().TxState, TX_IDLE);
+        EXPECT_TRUE(s.conn().TxQueue.empty());
         EXPECT_TRUE(progress.calls.empty()) << "the window is left as it was";
     }
 }
@@ -223,9 +225,9 @@ TEST_F(YappSender, RefusalsBeforeAnythingIsSent) {
         YappStartSend(s, c.path);
         EXPECT_EQ(Converse(), c.line);
         EXPECT_TRUE(Sent().empty());
-        EXPECT_EQ(s.yapp.YappMode, 0);
+        EXPECT_EQ(s.yapp().YappMode, 0);
     }
-    s.conn.SessionActive = false;
+    s.conn().SessionActive = false;
     out.Clear();
     YappStartSend(s, at("EMPTY"));
     EXPECT_EQ(Converse(), "*** Not connected\r\n");

@@ -47,7 +47,7 @@ HeadlessStation::HeadlessStation(std::uint16_t kissPort, const std::string& myCa
                std::move(programFolder)) {
     std::unique_lock lock(mutex_);
     InitLinkState(station_);
-    station_.conn.MyCallsign = myCallsign;
+    station_.MyCallsign = myCallsign;
     station_.window.ActiveTransport = "TCP";
     station_.window.TcpLinkOn = true;
     tcp_ = std::make_unique<TcpConnection>(kissPort, [this](const Bytes& b) { Receive(b); });
@@ -119,7 +119,7 @@ bool HeadlessStation::WaitUntil(const Condition& holds, Timeout timeout) {
 
 void HeadlessStation::Call(const std::string& remote) {
     With([&](Station& s) {
-        s.conn.RemoteCallsign = remote;
+        s.conn().RemoteCallsign = remote;
         ConnectToRemote(s);
     });
 }
@@ -137,18 +137,19 @@ void HeadlessStation::Disconnect() {
 
 bool HeadlessStation::Connected() {
     std::lock_guard lock(mutex_);
-    return station_.conn.SessionActive;
+    return station_.conn().SessionActive;
 }
 
 bool HeadlessStation::WaitConnected(Timeout timeout) {
-    return WaitUntil([](const Station& s, const RecordingOutput&) { return s.conn.SessionActive; },
-                     timeout);
+    return WaitUntil(
+        [](const Station& s, const RecordingOutput&) { return s.conn().SessionActive; }, timeout);
 }
 
 bool HeadlessStation::WaitDisconnected(Timeout timeout) {
     return WaitUntil(
         [](const Station& s, const RecordingOutput&) {
-            return !s.conn.SessionActive && !s.conn.ConnectPending && !s.conn.DisconnectPending;
+            return !s.conn().SessionActive && !s.conn().ConnectPending &&
+                   !s.conn().DisconnectPending;
         },
         timeout);
 }

@@ -17,4 +17,6 @@ constexpr std::chrono::seconds kYappTransferTimeout{360};
 inline std::string YappFileContent() { return RandomBytes(kYappFileBytes, 20); }
 
 // The station's transfer is over (complete or ended), in either direction.
-inline bool YappFinished(const Station& s, const RecordingOutput&) { return s.yapp.YappMode == 0; }
+inline bool YappFinished(const Station& s, const RecordingOutput&) {
+    return s.yapp().YappMode == 0;
+}

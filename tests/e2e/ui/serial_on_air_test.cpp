@@ -92,7 +92,7 @@ TEST_F(SerialOnAir, ConnectConverseAndDisconnectOverTheSerialTnc) {
     frm->Command3->click();
     EXPECT_TRUE(WaitFromFrame(std::string("*** Disconnected from ") + kRemote + "\r\n", 30s));
     EXPECT_TRUE(remote->WaitDisconnectNotices(1, 10s));
-    EXPECT_FALSE(s->conn.SessionActive);
+    EXPECT_FALSE(s->conn().SessionActive);
     PrintFrameToPane();
 
     frm->cmdConnectSerial->click();

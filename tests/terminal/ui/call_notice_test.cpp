@@ -14,7 +14,7 @@ class CallNoticeTest : public TerminalFixture {
   protected:
     CallNoticeTest() {
         Load();
-        s->conn.MyCallsign = "N0CALL";
+        s->MyCallsign = "N0CALL";
         s->window.ActiveTransport = "TCP";
         s->mailbox.PersonalMailboxEnabled = true;
         s->mailbox.MailboxCallsign = "N0CALL-1";

@@ -44,19 +44,19 @@ class ConversePaste : public TerminalFixture, public testing::WithParamInterface
   protected:
     ConversePaste() {
         Load();
-        s->conn.MyCallsign = "N0CALL";
+        s->MyCallsign = "N0CALL";
         s->window.ActiveTransport = "TCP";
     }
 
     // What the link was given: the frame in flight, then what waits behind it.
-    std::string Sent() const { return s->conn.LastSentText + s->conn.TxQueue; }
+    std::string Sent() const { return s->conn().LastSentText + s->conn().TxQueue; }
 };
 
 TEST_P(ConversePaste, EveryLineIsEnteredInOrder) {
     const PasteRow& row = GetParam();
     if (row.session) {
-        s->conn.RemoteCallsign = "Q1AB";
-        s->conn.SessionActive = true;
+        s->conn().RemoteCallsign = "Q1AB";
+        s->conn().SessionActive = true;
     } else {
         AppendPrompt(*s);
     }
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ConversePaste, testing::ValuesIn(kRows),
 // Received text that arrives after the paste stands on the last line: Enter
 // takes that line alone, as before, and the pasted lines stay unsent.
 TEST_F(ConversePaste, ReceivedTextAfterThePasteIsTheLineEntered) {
-    s->conn.RemoteCallsign = "Q1AB";
-    s->conn.SessionActive = true;
+    s->conn().RemoteCallsign = "Q1AB";
+    s->conn().SessionActive = true;
     QApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
     frm->TxtConverse->paste();
     s->out().AppendReceivedText("tail");

@@ -128,7 +128,7 @@ TEST_F(TcpCarrierTest, AttemptUnderWayShowsTcpOnAndPressingAgainCancelsIt) {
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Opening TCP..."));
     EXPECT_TRUE(frm->cmdConnectSerial->isHidden());
     EXPECT_EQ(s->window.ActiveTransport, "TCP");
-    EXPECT_EQ(s->conn.MyCallsign, "Q1AB");
+    EXPECT_EQ(s->MyCallsign, "Q1AB");
 
     frm->CmdConnectTCP->click();
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP OFF"));
@@ -190,23 +190,23 @@ TEST_F(TcpCarrierTest, FarEndClosingWhileIdleShowsNoMessage) {
 TEST_F(TcpCarrierTest, FarEndClosingDuringASessionResetsIt) {
     QTcpSocket* peer = Open();
     ASSERT_NE(peer, nullptr);
-    s->conn.RemoteCallsign = "N0CALL";
-    s->conn.SessionActive = true;
+    s->conn().RemoteCallsign = "N0CALL";
+    s->conn().SessionActive = true;
     peer->close();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return frm->CmdConnectTCP->text() == QStringLiteral("TCP OFF"); }));
     EXPECT_TRUE(Converse().ends_with("\r\n*** TCP connection closed\r\n\r\ncmd:"));
-    EXPECT_FALSE(s->conn.SessionActive);
+    EXPECT_FALSE(s->conn().SessionActive);
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
 }
 
 TEST_F(TcpCarrierTest, PressDuringASessionDisconnectsItAndKeepsTheCarrier) {
     QTcpSocket* peer = Open();
     ASSERT_NE(peer, nullptr);
-    s->conn.RemoteCallsign = "N0CALL";
-    s->conn.SessionActive = true;
+    s->conn().RemoteCallsign = "N0CALL";
+    s->conn().SessionActive = true;
     frm->CmdConnectTCP->click();
-    EXPECT_TRUE(s->conn.DisconnectPending);
+    EXPECT_TRUE(s->conn().DisconnectPending);
     EXPECT_TRUE(s->window.TcpLinkOn);
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP ON"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesAvailable() > 0; }));  // the DISC
@@ -217,8 +217,8 @@ TEST_F(TcpCarrierTest, WithReconnectADropEndsTheSessionAndTheCarrierComesBack) {
     qs->carrier.retryInterval = 50ms;
     QTcpSocket* peer = Open();
     ASSERT_NE(peer, nullptr);
-    s->conn.RemoteCallsign = "Q9XYZ";
-    s->conn.SessionActive = true;
+    s->conn().RemoteCallsign = "Q9XYZ";
+    s->conn().SessionActive = true;
     modem.close();  // the modem goes away: attempts are refused meanwhile
     peer->close();
     const QString trying = QStringLiteral("Reconnecting to 127.0.0.1:%1, attempt ").arg(port);
@@ -231,7 +231,7 @@ TEST_F(TcpCarrierTest, WithReconnectADropEndsTheSessionAndTheCarrierComesBack) {
                              "*** Session with Q9XYZ lost: link reset\r\n"
                              "*** Reconnecting to 127.0.0.1:" +
                              std::to_string(port) + " every 5 s\r\n"));
-    EXPECT_FALSE(s->conn.SessionActive);
+    EXPECT_FALSE(s->conn().SessionActive);
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP ON"));
     EXPECT_TRUE(frm->cmdConnectSerial->isHidden());
 

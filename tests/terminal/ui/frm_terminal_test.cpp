@@ -157,11 +157,11 @@ TEST_F(FrmTerminalTest, ClearEmptiesBothPanesAndNothingElse) {
     Load();
     s->out().AppendConverseText("hello\r\n");
     s->out().AppendMonitorLine("frame");
-    s->conn.SessionActive = true;
+    s->conn().SessionActive = true;
     frm->CmdClearConverse->click();
     EXPECT_EQ(frm->TxtConverse->Text(), "");
     EXPECT_EQ(frm->TxtMonitor->Text(), "");
-    EXPECT_TRUE(s->conn.SessionActive);
+    EXPECT_TRUE(s->conn().SessionActive);
 }
 
 TEST_F(FrmTerminalTest, ApplyTerminalColorsResizesAllTextAndKeepsItsColours) {
@@ -169,7 +169,7 @@ TEST_F(FrmTerminalTest, ApplyTerminalColorsResizesAllTextAndKeepsItsColours) {
     s->out().AppendReceivedText("blue");
     s->display.TerminalFontSize = 18;
     s->display.ConverseBackColor = 0x00FFFF;  // yellow
-    s->conn.SessionActive = true;
+    s->conn().SessionActive = true;
     frm->ApplyTerminalColors();
     const auto runs = PaneRuns(*frm->TxtConverse->document());
     ASSERT_EQ(runs.size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(FrmTerminalTest, ApplyTerminalColorsResizesAllTextAndKeepsItsColours) {
 TEST_F(FrmTerminalTest, TypedTextIsGreenInASessionAndBlackOutside) {
     Load();
     QTest::keyClicks(frm->TxtConverse, "ab");
-    s->conn.SessionActive = true;
+    s->conn().SessionActive = true;
     QTest::keyClicks(frm->TxtConverse, "cd");
     s->display.LocalMailboxMode = true;
     QTest::keyClicks(frm->TxtConverse, "ef");
@@ -203,7 +203,7 @@ class SessionTextTest : public TerminalFixture {
         Load();
         s->out().AppendConverseText("*** Connected to Q1AB\r\n");
         s->out().AppendReceivedText("hello there\r\nhow copy?");
-        s->conn.SessionActive = true;
+        s->conn().SessionActive = true;
     }
     void Press(const std::vector<QKeyCombination>& keys) {
         for (const QKeyCombination key : keys)

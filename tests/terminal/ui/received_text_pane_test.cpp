@@ -19,8 +19,8 @@ class ReceivedTextPane : public TerminalFixture {
   protected:
     ReceivedTextPane() {
         Load();
-        s->conn.MyCallsign = "N0CALL";
-        s->conn.RemoteCallsign = "Q1AB";
+        s->MyCallsign = "N0CALL";
+        s->conn().RemoteCallsign = "Q1AB";
         ConnectToRemote(*s);
         ProcessAx25Frame(*s, Ax25("N0CALL", "Q1AB", Marking::Response, 0x73));
         frm->TxtConverse->clear();

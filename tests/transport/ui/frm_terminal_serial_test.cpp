@@ -70,7 +70,7 @@ TEST_F(SerialWindowTest, ToggleOpensAndClosesThePort) {
     EXPECT_EQ(frm->Text2->text(), QStringLiteral("COM5 @ 9600"));
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Serial COM5 @ 9600 Open"));
     EXPECT_EQ(Converse(), "*** Serial COM5 @ 9600 open\r\n\r\ncmd:");
-    EXPECT_EQ(s->conn.MyCallsign, "N0CALL-7");
+    EXPECT_EQ(s->MyCallsign, "N0CALL-7");
 
     frm->cmdConnectSerial->click();
     EXPECT_FALSE(qs->carrier.MSComm1.IsOpen());
@@ -319,9 +319,9 @@ TEST_P(CarrierTest, ClosingItCancelsAPendingConnectAttempt) {
     const Carrier other = carrier == Carrier::Tcp ? Carrier::Serial : Carrier::Tcp;
     ASSERT_TRUE(SwitchOn(carrier));
     Type(QStringLiteral("C Q1XYZ"));
-    ASSERT_TRUE(s->conn.ConnectPending);
+    ASSERT_TRUE(s->conn().ConnectPending);
     Button(carrier)->click();
-    EXPECT_FALSE(s->conn.ConnectPending);
+    EXPECT_FALSE(s->conn().ConnectPending);
     EXPECT_TRUE(Converse().ends_with("*** Connect attempt cancelled\r\n\r\ncmd:")) << Converse();
 
     ASSERT_TRUE(SwitchOn(other));

@@ -96,15 +96,15 @@ TEST_F(FrmYappProgress, ElapsedTimeAcrossMidnight) {
 }
 
 TEST_F(FrmYappProgress, CancelDuringATransferDisconnects) {
-    s.conn.SessionActive = true;
-    s.yapp.YappMode = 2;
+    s.conn().SessionActive = true;
+    s.yapp().YappMode = 2;
     w.StartTransfer("Sending", "C", 10);
     QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.Timer1->isActive());
     EXPECT_EQ(out.All("converse"), "*** YAPP transfer cancelled - disconnecting...\r\n");
     EXPECT_EQ(Spell(DecodeKissFrames(carrier.written)), std::vector<std::string>{"DISC"});
-    EXPECT_EQ(s.yapp.YappMode, 0);
+    EXPECT_EQ(s.yapp().YappMode, 0);
 }
 
 TEST_F(FrmYappProgress, CancelAfterTheLinkIsGoneOnlyHides) {
