@@ -143,6 +143,16 @@ void CancelConnectAttempt(Station& s) {
     AppendPrompt(s);
 }
 
+bool CarrierHeldByAnotherChannel(Station& s) {
+    for (int i = 0; i < s.channels.Count; ++i) {
+        if (i == s.channels.InHand || !s.channels.Records[i].conn.SessionActive) continue;
+        s.out().AppendConverseText("*** Channel " + std::to_string(i + 1) +
+                                   " is connected - disconnect it first\r\n");
+        return true;
+    }
+    return false;
+}
+
 void ResetSession(Station& s) {
     try {
         s.progress().StopTimer();

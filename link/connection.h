@@ -1,4 +1,4 @@
-// Connection management: the one connection's set-up with SABM retries, the
+// Connection management: a channel's connection set-up with SABM retries, the
 // answers to received SABM, SABME, DISC, UA and DM, the disconnect with DISC
 // retries, and the reset after every ending.
 #pragma once
@@ -29,6 +29,10 @@ void DisconnectTerminal(Station& s);
 // does nothing when none is pending.
 void CancelConnectAttempt(Station& s);
 void ResetSession(Station& s);
+// Switching the carrier off is refused, with the operator told, while a
+// channel other than the one in hand holds a session: its remote would be
+// left without a word.
+bool CarrierHeldByAnotherChannel(Station& s);
 void CheckSabmTimeout(Station& s);
 void CheckDiscTimeout(Station& s);
 

@@ -3,6 +3,7 @@
 // at once, DISC, UA and DM.
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
+#include "link/channel_routing.h"
 #include "link/connection.h"
 #include "link/retransmission.h"
 #include "mailbox/mailbox_link.h"
@@ -55,7 +56,7 @@ void AcceptSABM(Station& s, const Bytes& frame, Called called) {
 void HandleSABM(Station& s, const Bytes& frame) {
     const Called called = WhoIsCalled(s, DecodeCallsign(frame, 0));
     if (called == Called::NotUs) return;
-    if (s.conn().SessionActive && !SameCallsign(DecodeCallsign(frame, 7), s.conn().RemoteCallsign))
+    if (CallFindsChannelBusy(s, DecodeCallsign(frame, 7), DecodeCallsign(frame, 0)))
         return SendDM(s, frame);
     AcceptSABM(s, frame, called);
 }

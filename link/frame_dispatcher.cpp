@@ -1,4 +1,5 @@
-// Received-frame dispatcher. A frame with a digipeater path acts only in the
+// Received-frame dispatcher. Every frame is monitored once, then handled on
+// the channel it belongs to. A frame with a digipeater path acts only in the
 // copy its last digipeater sends: the copies heard directly or from an earlier
 // digipeater are monitored only, so a frame never acts twice. A command of the
 // connection with P set is answered with RR F=1 once its handler has run,
@@ -9,6 +10,7 @@
 
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
+#include "link/channel_routing.h"
 #include "link/connection.h"
 #include "link/heard_frame.h"
 #include "link/information_transfer.h"
@@ -112,6 +114,7 @@ void ProcessAx25Frame(Station& s, const Bytes& frame) {
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
     MonitorHeardFrame(s, Heard(f, frame));
+    ChannelInHand inHand(s.channels, ChannelForFrame(s, f.source, f.destination));
     switch (f.kind) {
         case FrameClass::I:
             DispatchIFrame(s, f, frame);

@@ -1,5 +1,5 @@
 // The service tick, run every 100 ms. Every step reads the time of day afresh;
-// the T1 and T2 steps of the link run after the SABM and DISC time-outs.
+// each channel's T1 and T2 steps run after its SABM and DISC time-outs.
 #include "link/service_tick.h"
 
 #include "link/connection.h"
@@ -71,10 +71,12 @@ bool RunKissPass(Station& s) {
 void ServiceTick(Station& s) {
     ReadSerialKiss(s);
     ProcessReceivedFrames(s);
-    if (s.conn().ConnectPending) CheckSabmTimeout(s);
-    if (s.conn().DisconnectPending) CheckDiscTimeout(s);
-    CheckT1Timeout(s);
-    CheckT2Timeout(s);
-    SendQueuedText(s);
+    ForEachChannel(s.channels, [&s] {
+        if (s.conn().ConnectPending) CheckSabmTimeout(s);
+        if (s.conn().DisconnectPending) CheckDiscTimeout(s);
+        CheckT1Timeout(s);
+        CheckT2Timeout(s);
+        SendQueuedText(s);
+    });
     BeaconStep(s);
 }

@@ -1,4 +1,5 @@
-// The "Converse" section: the encoding's name, "Windows-1252" or "UTF-8".
+// The "Converse" section: the encoding's name, "Windows-1252" or "UTF-8", and
+// the number of channels.
 #include "setup/converse_settings.h"
 
 #include "platform/text.h"
@@ -7,15 +8,26 @@
 namespace {
 constexpr std::string_view kUtf8 = "UTF-8";
 constexpr std::string_view kWindows1252 = "Windows-1252";
+
+int StoredChannelCount(const std::string& stored) {
+    const std::string_view text = TrimBlanks(stored);
+    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kMaxConverseChannels) return 1;
+    return text[0] - '0';
+}
+
 }  // namespace
 
 ConverseSettings ReadConverseSettings(UserSettings& settings) {
     const std::string stored = settings.Get(user_keys::kConverse, user_keys::kConverseEncoding, "");
     const bool utf8 = EqualsIgnoreCase(TrimBlanks(stored), kUtf8);
-    return {.encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252};
+    return {.encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252,
+            .channels = StoredChannelCount(
+                settings.Get(user_keys::kConverse, user_keys::kConverseChannels, ""))};
 }
 
 void SaveConverseSettings(UserSettings& settings, const ConverseSettings& converse) {
     settings.Save(user_keys::kConverse, user_keys::kConverseEncoding,
                   converse.encoding == TextEncoding::Utf8 ? kUtf8 : kWindows1252);
+    settings.Save(user_keys::kConverse, user_keys::kConverseChannels,
+                  std::to_string(converse.channels));
 }

@@ -51,6 +51,7 @@ inline constexpr std::string_view kModemReconnect = "Reconnect";
 // The encoding of the converse pane's session text.
 inline constexpr std::string_view kConverse = "Converse";
 inline constexpr std::string_view kConverseEncoding = "Encoding";
+inline constexpr std::string_view kConverseChannels = "Channels";
 }  // namespace user_keys
 
 namespace user_defaults {

@@ -4,6 +4,7 @@
 #include "terminal/converse_input.h"
 
 #include "link/callsign_text.h"
+#include "link/channel_routing.h"
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "mailbox/local_viewer.h"
@@ -48,6 +49,22 @@ void LocalMailboxLine(Station& s, const std::string& typed) {
     if (!s.window.MailboxAwaitEnter && !s.display.LocalMailboxMode) AppendPrompt(s);
 }
 
+// With several channels, where the operator may call instead.
+std::string FreeChannelNote(const Station& s) {
+    if (s.channels.Count == 1) return {};
+    const int idle = IdleChannel(s);
+    if (idle < 0) return "*** Every channel is busy\r\n";
+    const std::string n = std::to_string(idle + 1);
+    return "*** Channel " + n + " is free (Alt+" + n + ")\r\n";
+}
+
+// Another channel holding a connection with the remote, or -1: two links
+// between the same callsigns could not be told apart.
+int HeldElsewhere(const Station& s, const std::string& remote) {
+    const int held = ChannelOfConnection(s, remote, s.MyCallsign);
+    return held == s.channels.InHand ? -1 : held;
+}
+
 bool Busy(const ConnectionState& c) {
     return c.SessionActive || c.ConnectPending || c.DisconnectPending;
 }
@@ -61,7 +78,11 @@ void ConnectCommand(Station& s, std::string_view text) {
         out.AppendConverseText("\r\n*** " + CallsignRefusal(request.callsign, check.fault) +
                                "\r\n");
     } else if (s.conn().ConnectPending) {
-        out.AppendConverseText("*** Connection attempt already in progress\r\n");
+        out.AppendConverseText("*** Connection attempt already in progress\r\n" +
+                               FreeChannelNote(s));
+    } else if (const int held = HeldElsewhere(s, check.canonical); held >= 0) {
+        out.AppendConverseText("*** Already connected to " + check.canonical + " on channel " +
+                               std::to_string(held + 1) + "\r\n");
     } else if (!request.refusal.empty()) {
         out.AppendConverseText(request.refusal + "\r\n");
     } else if (!s.window.ActiveTransport.empty()) {

@@ -171,13 +171,14 @@ bool SwitchSerialOff(Station& s) {
         DisconnectTerminal(s);
         return false;
     }
+    if (CarrierHeldByAnotherChannel(s)) return false;
     s.serial().Close();
     s.window.SerialLinkOn = false;
     s.window.ActiveTransport.clear();
     s.out().ShowStatus("Ready");
     s.out().AppendConverseText("*** Serial port closed\r\n");
     // The attempt's SABM retries would otherwise go out on the next carrier.
-    CancelConnectAttempt(s);
+    ForEachChannel(s.channels, [&s] { CancelConnectAttempt(s); });
     return true;
 }
 

@@ -1,9 +1,10 @@
-// The list is filled before its signal is connected, so opening the window
+// The controls are filled before their signals are connected, so opening the window
 // writes nothing: a station that never touches it keeps no Converse keys.
 #include "setup/ui/converse_settings_box.h"
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QSpinBox>
 
 #include "setup/converse_settings.h"
 
@@ -14,14 +15,22 @@ ConverseSettingsBox::ConverseSettingsBox(UserSettings& settings, QWidget* parent
     cboEncoding->setObjectName("cboEncoding");
     cboEncoding->addItem(QStringLiteral("Windows-1252"), int(TextEncoding::Windows1252));
     cboEncoding->addItem(QStringLiteral("UTF-8"), int(TextEncoding::Utf8));
-    // The form's label is the list's buddy, which a screen reader announces.
+    spnChannels = new QSpinBox;
+    spnChannels->setObjectName("spnChannels");
+    spnChannels->setRange(1, kMaxConverseChannels);
+    // Each form label is its control's buddy, which a screen reader announces.
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Session Text Encoding"), cboEncoding);
+    form->addRow(QStringLiteral("Channels (Sessions at Once)"), spnChannels);
 
-    cboEncoding->setCurrentIndex(
-        cboEncoding->findData(int(ReadConverseSettings(settings).encoding)));
-    connect(cboEncoding, &QComboBox::currentIndexChanged, this, [this] {
-        SaveConverseSettings(m_settings,
-                             {.encoding = TextEncoding(cboEncoding->currentData().toInt())});
-    });
+    const ConverseSettings stored = ReadConverseSettings(settings);
+    cboEncoding->setCurrentIndex(cboEncoding->findData(int(stored.encoding)));
+    spnChannels->setValue(stored.channels);
+    connect(cboEncoding, &QComboBox::currentIndexChanged, this, &ConverseSettingsBox::Save);
+    connect(spnChannels, &QSpinBox::valueChanged, this, &ConverseSettingsBox::Save);
+}
+
+void ConverseSettingsBox::Save() {
+    SaveConverseSettings(m_settings, {.encoding = TextEncoding(cboEncoding->currentData().toInt()),
+                                      .channels = spnChannels->value()});
 }

@@ -379,12 +379,7 @@ void frmDirectory::cmdbackcolor_Click() {
 }
 
 void frmDirectory::cmdtextcolor_Click() {
-    if (!PickColor(m_colors[1])) return;
-    ConversePane* pane = m_terminal.TxtConverse;
-    pane->SetColorOfAll(FromBgr(TerminalTextColor));
-    pane->MoveToEnd();
-    pane->SetInsertionStyle(
-        {FromBgr(TerminalTextColor), UsableFontSize(m_s.display.TerminalFontSize)});
+    if (PickColor(m_colors[1])) m_terminal.SetConverseTextColor(TerminalTextColor);
 }
 
 void frmDirectory::Command3_Click() {
@@ -406,6 +401,7 @@ void frmDirectory::Command3_Click() {
     if (SettingsFileExists(port))
         m_terminal.Text2->setText(FromCp1252(ReadSettingValue(port, ReadForm::Line).value));
     m_terminal.ApplyTerminalColors();
+    m_terminal.ApplyChannelCount();
     m_terminal.show();
     m_s.dialogs().ShowMessage(
         "Your settings have been saved.\r\n\r\nPlease close and restart the program for the new "

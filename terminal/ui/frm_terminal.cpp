@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "link/service_tick.h"
 #include "station/qt/qt_station.h"
+#include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
 #include "transport/ui/serial_tnc_controls.h"
@@ -44,13 +46,14 @@ FrmTerminal::FrmTerminal(QtStation& qs, QWidget* parent)
     LabelForAssistiveTechnology();
     ConnectHandlers();
     m_serial = new SerialTncControls(*this, m_s);
-    m_qs.output.Attach(m_s, *TxtConverse, *TxtMonitor, *TxtStatus, *Text2);
+    m_qs.output.Attach(m_s, *m_channels, *TxtMonitor, *TxtStatus, *Text2);
     m_design.Capture(*this);
     m_qs.attention.Attach(this);
 }
 
 void FrmTerminal::CreateControls() {
     TxtConverse = Named(new ConversePane, "TxtConverse");
+    m_channels = new ConverseChannels(TxtConverse);
     TxtMonitor = Named(new MonitorPane, "TxtMonitor");
     TxtStatus = TextBox("TxtStatus");
     TxtCallsign = TextBox("TxtCallsign", "Enter Station Call");
@@ -137,7 +140,12 @@ void FrmTerminal::ConnectHandlers() {
     connect(Timer1, &QTimer::timeout, this, &FrmTerminal::Timer1_Timer);
     connect(TimerClock, &QTimer::timeout, this, &FrmTerminal::TimerClock_Timer);
     ConnectTcpHandlers();
-    TxtConverse->installEventFilter(this);
+    WireConversePane(*TxtConverse);
+    connect(m_channels, &ConverseChannels::ChannelChosen, this, &FrmTerminal::ShowChannel);
+    for (int i = 0; i < kMaxChannels; ++i) {
+        auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)), this);
+        connect(key, &QShortcut::activated, this, [this, i] { ShowChannel(i); });
+    }
 }
 
 void FrmTerminal::EnsureLoaded() {
@@ -163,4 +171,5 @@ bool FrmTerminal::eventFilter(QObject* watched, QEvent* event) {
 void FrmTerminal::Timer1_Timer() {
     const MonitorPane::Batch batch(*TxtMonitor);
     ServiceTick(m_s);
+    ShowChannelTabs();
 }

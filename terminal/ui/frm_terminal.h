@@ -9,6 +9,7 @@
 
 #include "terminal/ui/design_state.h"
 
+class ConverseChannels;
 class ConversePane;
 class FrmHeardList;
 class MonitorPane;
@@ -33,12 +34,19 @@ class FrmTerminal : public QWidget {
     bool IsLoaded() const { return m_loaded; }
     // Restyles the converse pane after the text size changed (the setup window).
     void ApplyTerminalColors();
-    // The converse pane's background (the setup window's "Back Color" too).
+    // The converse panes' background (the setup window's "Back Color" too).
     void SetConverseBackground(std::uint32_t bgr);
+    // Gives the text of every converse pane this colour (the setup window's "Text Color").
+    void SetConverseTextColor(std::uint32_t bgr);
+    // Shows the channel's pane and puts the channel in hand (a tab, Alt+1..8).
+    void ShowChannel(int channel);
+    ConverseChannels* Channels() const { return m_channels; }
+    // The stored number of channels, kept at least up to the last engaged one.
+    void ApplyChannelCount();
     // The window the "EXIT" button brings forward.
     void SetStartWindow(QWidget* start) { m_startWindow = start; }
 
-    ConversePane* TxtConverse;
+    ConversePane* TxtConverse;  // the pane of the channel shown
     MonitorPane* TxtMonitor;
     QLineEdit* TxtStatus;
     QLineEdit* TxtCallsign;
@@ -92,6 +100,12 @@ class FrmTerminal : public QWidget {
     void LabelForAssistiveTechnology();
     void ConnectHandlers();
 
+    // A pane's typing and encoding, as channel 1's; new panes take its looks too.
+    void WireConversePane(ConversePane& pane);
+    void ShowChannelTabs();
+    // The insertion style of a channel's pane for its session state.
+    void SetPaneInsertionStyle(int channel);
+
     void Form_Load();
     void LoadDisplaySettings();
     void LoadFileSettings();
@@ -142,6 +156,7 @@ class FrmTerminal : public QWidget {
     bool m_loaded = false;
     QWidget* m_startWindow = nullptr;
     SerialTncControls* m_serial = nullptr;
+    ConverseChannels* m_channels = nullptr;
     DesignState m_design;
     FrmHeardList* m_heardList = nullptr;
     int m_tcpRetryAttempt = 0;  // from 1 while reconnecting to the modem

@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
@@ -70,7 +71,7 @@ void FrmTerminal::LayOut() {
     header->addWidget(txtDate);
 
     auto* panes = new QSplitter(Qt::Vertical);
-    panes->addWidget(TxtConverse);
+    panes->addWidget(m_channels);
     panes->addWidget(TxtMonitor);
     panes->setStretchFactor(0, 3);
     panes->setStretchFactor(1, 2);

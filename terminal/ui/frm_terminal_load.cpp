@@ -20,6 +20,7 @@
 #include "station/qt/qt_station.h"
 #include "terminal/font_size.h"
 #include "terminal/heard_list_store.h"
+#include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
@@ -51,7 +52,8 @@ void FrmTerminal::Form_Load() {
     m_s.window.SerialLinkOn = false;
     m_s.window.TcpLinkOn = false;
     m_s.window.ActiveTransport.clear();
-    InitLinkState(m_s);
+    ApplyChannelCount();
+    ForEachChannel(m_s.channels, [this] { InitLinkState(m_s); });
     InitKissBuffer(m_s);
 
     Timer1->start(kServiceTickMs);
@@ -100,19 +102,25 @@ void FrmTerminal::LoadFileSettings() {
 
 void FrmTerminal::PreparePanes() {
     const DisplayState& d = m_s.display;
-    TxtConverse->clear();
     SetConverseBackground(d.ConverseBackColor);
-    QFont font = TxtConverse->font();
-    font.setPointSizeF(d.TerminalFontSize);
-    TxtConverse->setFont(font);
-    TxtConverse->SetInsertionStyle({FromBgr(d.ConverseTextColor), d.TerminalFontSize});
+    for (int i = 0; i < m_channels->Count(); ++i) {
+        ConversePane& pane = *m_channels->Pane(i);
+        pane.clear();
+        QFont font = pane.font();
+        font.setPointSizeF(d.TerminalFontSize);
+        pane.setFont(font);
+        pane.SetInsertionStyle({FromBgr(d.ConverseTextColor), d.TerminalFontSize});
+    }
     TxtMonitor->clear();
 }
 
 void FrmTerminal::SetConverseBackground(std::uint32_t bgr) {
-    QPalette p = TxtConverse->palette();
-    p.setColor(QPalette::Base, FromBgr(bgr));
-    TxtConverse->setPalette(p);
+    for (int i = 0; i < m_channels->Count(); ++i) {
+        ConversePane& pane = *m_channels->Pane(i);
+        QPalette p = pane.palette();
+        p.setColor(QPalette::Base, FromBgr(bgr));
+        pane.setPalette(p);
+    }
 }
 
 void FrmTerminal::Form_Unload() {
@@ -126,7 +134,7 @@ void FrmTerminal::Form_Unload() {
     m_s.window.TcpLinkOn = false;
     m_s.window.SerialLinkOn = false;
     m_s.window.ActiveTransport.clear();
-    ResetSession(m_s);
+    ForEachChannel(m_s.channels, [this] { ResetSession(m_s); });
     SaveHeardList(m_s);
 }
 
@@ -157,10 +165,11 @@ void FrmTerminal::ApplyTerminalColors() {
     DisplayState& d = m_s.display;
     d.TerminalFontSize = UsableFontSize(d.TerminalFontSize);
     SetConverseBackground(d.ConverseBackColor);
-    TxtConverse->SetSizeOfAll(d.TerminalFontSize);
-    TxtConverse->MoveToEnd();
-    const std::uint32_t color =
-        m_s.conn().SessionActive ? d.ConverseTransmitColor : d.ConverseTextColor;
-    TxtConverse->SetInsertionStyle({FromBgr(color), d.TerminalFontSize});
-    TxtConverse->viewport()->update();
+    for (int i = 0; i < m_channels->Count(); ++i) {
+        ConversePane& pane = *m_channels->Pane(i);
+        pane.SetSizeOfAll(d.TerminalFontSize);
+        pane.MoveToEnd();
+        SetPaneInsertionStyle(i);
+        pane.viewport()->update();
+    }
 }

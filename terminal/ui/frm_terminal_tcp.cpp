@@ -34,13 +34,14 @@ void FrmTerminal::CmdConnectTCP_Click() {
             DisconnectTerminal(m_s);
             return;
         }
+        if (CarrierHeldByAnotherChannel(m_s)) return;
         CloseTcpSocket();
         m_s.window.TcpLinkOn = false;
         m_s.window.ActiveTransport.clear();
         ShowTcpButtons(false);
         m_s.out().AppendConverseText("*** TCP disconnected\r\n");
         m_s.out().ShowStatus("Ready");
-        CancelConnectAttempt(m_s);
+        ForEachChannel(m_s.channels, [this] { CancelConnectAttempt(m_s); });
         return;
     }
     ResetBeaconTimer(m_s);
@@ -113,26 +114,30 @@ void FrmTerminal::wskiss_Close() {
     }
     m_s.window.TcpLinkOn = false;
     if (m_s.window.ActiveTransport == "TCP") m_s.window.ActiveTransport.clear();
-    const ConnectionState& c = m_s.conn();
-    if (c.SessionActive || c.ConnectPending || c.DisconnectPending) {
-        ResetSession(m_s);
-        m_s.out().AppendConverseText("\r\n*** TCP connection closed\r\n");
-        AppendPrompt(m_s);
-    }
-    m_s.out().ShowStatus("Ready");
+    ForEachChannel(m_s.channels, [this] {
+        const ConnectionState& c = m_s.conn();
+        if (c.SessionActive || c.ConnectPending || c.DisconnectPending) {
+            ResetSession(m_s);
+            m_s.out().AppendConverseText("\r\n*** TCP connection closed\r\n");
+            AppendPrompt(m_s);
+        }
+        m_s.out().ShowStatus("Ready");
+    });
     ShowTcpButtons(false);
 }
 
 // The carrier stays on, as while connecting: frames meanwhile are dropped, and
 // the button switches it off.
 void FrmTerminal::ReconnectAfterDrop() {
-    const ConnectionState& c = m_s.conn();
-    const std::string lost = c.SessionActive ? c.RemoteCallsign : std::string();
-    if (c.SessionActive || c.ConnectPending || c.DisconnectPending) ResetSession(m_s);
     const QtKissCarrier& carrier = m_qs.carrier;
-    m_s.out().AppendConverseText(
-        TcpDroppedLines(ToCp1252(carrier.TcpHost()), carrier.TcpPort(), lost));
-    m_s.out().ShowStatus(std::string(kTcpLostStatus));
+    ForEachChannel(m_s.channels, [this, &carrier] {
+        const ConnectionState& c = m_s.conn();
+        const std::string lost = c.SessionActive ? c.RemoteCallsign : std::string();
+        if (c.SessionActive || c.ConnectPending || c.DisconnectPending) ResetSession(m_s);
+        m_s.out().AppendConverseText(
+            TcpDroppedLines(ToCp1252(carrier.TcpHost()), carrier.TcpPort(), lost));
+        m_s.out().ShowStatus(std::string(kTcpLostStatus));
+    });
     m_qs.carrier.ScheduleTcpRetry();
 }
 

@@ -7,26 +7,38 @@
 
 #include "platform/qt/bgr_color.h"
 #include "platform/qt/text_codec.h"
-#include "setup/converse_settings.h"
 #include "station/station.h"
 #include "terminal/font_size.h"
 #include "terminal/status_line.h"
+#include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
 
-void PaneOutput::Attach(Station& station, ConversePane& converse, MonitorPane& monitor,
+void PaneOutput::Attach(Station& station, ConverseChannels& converse, MonitorPane& monitor,
                         QLineEdit& status, QLineEdit& port) {
     m_station = &station;
     m_converse = &converse;
     m_monitor = &monitor;
     m_status = &status;
     m_port = &port;
-    converse.ReadEncodingFrom(
-        [&station] { return ReadConverseSettings(station.userSettings()).encoding; });
 }
 
+ConversePane& PaneOutput::Converse() const {
+    return *m_converse->Pane(m_station->channels.InHand);
+}
+
+Utf8Joiner& PaneOutput::ReceivedJoiner() { return m_received[m_station->channels.InHand]; }
+
 void PaneOutput::ShowStatus(const std::string& text) {
-    if (Attached()) m_status->setText(FromCp1252(StatusLineText(text)));
+    if (!Attached()) return;
+    const Channels& c = m_station->channels;
+    m_statusText[c.InHand] = text;
+    if (c.InHand == c.Shown) m_status->setText(FromCp1252(StatusLineText(text)));
+}
+
+void PaneOutput::ShowChannelStatus() {
+    if (Attached())
+        m_status->setText(FromCp1252(StatusLineText(m_statusText[m_station->channels.Shown])));
 }
 
 void PaneOutput::AppendConverseText(const std::string& text) {
@@ -35,34 +47,38 @@ void PaneOutput::AppendConverseText(const std::string& text) {
     DisplayState& d = m_station->display;
     d.TerminalFontSize = UsableFontSize(d.TerminalFontSize);
     const ConversePane::Style style{FromBgr(d.ConverseTextColor), d.TerminalFontSize};
-    m_converse->AppendRun(text, style);
-    m_converse->SetInsertionStyle(style);
+    Converse().AppendRun(text, style);
+    Converse().SetInsertionStyle(style);
 }
 
 void PaneOutput::AppendConverseLine(const std::string& line) {
     if (!Attached()) return;
     ShowWaitingReceivedText();
     const DisplayState& d = m_station->display;
-    m_converse->AppendRun("\r\n" + line + "\r\n",
+    Converse().AppendRun("\r\n" + line + "\r\n",
                           {FromBgr(d.ConverseTextColor), UsableFontSize(d.TerminalFontSize)});
 }
 
 void PaneOutput::AppendReceivedText(const std::string& text) {
     if (!Attached()) return;
-    const bool utf8 = m_converse->Encoding() == TextEncoding::Utf8;
-    const std::string shown = utf8 ? m_received.Join(text) : m_received.Flush() + text;
+    ConversePane& pane = Converse();
+    Utf8Joiner& joiner = ReceivedJoiner();
+    const bool utf8 = pane.Encoding() == TextEncoding::Utf8;
+    const std::string shown = utf8 ? joiner.Join(text) : joiner.Flush() + text;
     if (shown.empty()) return;
     // Received text goes on where the remote's last text stopped; after the
     // operator's partial line or a message of ours it starts a fresh line.
-    const bool noBreakNeeded = m_converse->IsEmpty() || m_converse->EndsWithLineBreak() ||
-                               m_converse->EndsInReceivedText();
-    m_converse->AppendRun(noBreakNeeded ? shown : "\r\n" + shown, ReceivedStyle());
+    const bool noBreakNeeded =
+        pane.IsEmpty() || pane.EndsWithLineBreak() || pane.EndsInReceivedText();
+    pane.AppendRun(noBreakNeeded ? shown : "\r\n" + shown, ReceivedStyle());
+    Channels& c = m_station->channels;
+    if (c.InHand != c.Shown) c.Records[c.InHand].NewText = true;
 }
 
 // The waiting bytes end the received text they were cut from.
 void PaneOutput::ShowWaitingReceivedText() {
-    const std::string waiting = m_received.Flush();
-    if (!waiting.empty()) m_converse->AppendRun(waiting, ReceivedStyle());
+    const std::string waiting = ReceivedJoiner().Flush();
+    if (!waiting.empty()) Converse().AppendRun(waiting, ReceivedStyle());
 }
 
 ConversePane::Style PaneOutput::ReceivedStyle() const {

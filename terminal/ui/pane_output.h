@@ -1,23 +1,30 @@
 // The output operations in their window form: the converse pane's styled runs,
 // the monitor pane's lines and the status line. The station is built with this
 // object before the main window exists; the window attaches its panes when it
-// is built, and until then every output is discarded.
+// is built, and until then every output is discarded. Converse text and status
+// belong to the channel in hand: its pane takes the text, and the status line
+// shows the status of the channel shown.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/output.h"
 #include "platform/text_encoding.h"
+#include "station/channels.h"
 #include "terminal/ui/converse_pane.h"
 
+class ConverseChannels;
 class MonitorPane;
 class QLineEdit;
 class Station;
 
 class PaneOutput final : public Output {
   public:
-    void Attach(Station& station, ConversePane& converse, MonitorPane& monitor, QLineEdit& status,
-                QLineEdit& port);
+    void Attach(Station& station, ConverseChannels& converse, MonitorPane& monitor,
+                QLineEdit& status, QLineEdit& port);
+    // The status line shows the status of the channel now shown.
+    void ShowChannelStatus();
 
     void ShowStatus(const std::string& text) override;
     void AppendConverseText(const std::string& text) override;
@@ -28,15 +35,18 @@ class PaneOutput final : public Output {
 
   private:
     bool Attached() const { return m_station != nullptr; }
+    ConversePane& Converse() const;
+    Utf8Joiner& ReceivedJoiner();
     // Received bytes that wait for the rest of their character are shown as
     // they stand before anything else is written.
     void ShowWaitingReceivedText();
     ConversePane::Style ReceivedStyle() const;
 
     Station* m_station = nullptr;
-    ConversePane* m_converse = nullptr;
+    ConverseChannels* m_converse = nullptr;
     MonitorPane* m_monitor = nullptr;
     QLineEdit* m_status = nullptr;
     QLineEdit* m_port = nullptr;
-    Utf8Joiner m_received;
+    std::array<Utf8Joiner, kMaxChannels> m_received;
+    std::array<std::string, kMaxChannels> m_statusText;
 };

@@ -28,6 +28,22 @@ TEST(ConverseSettings, StoredTextsAsRead) {
     EXPECT_EQ(ReadConverseSettings(nothingStored).encoding, TextEncoding::Windows1252);
 }
 
+TEST(ConverseSettings, ChannelCountIsAWholeNumberFromOneToEight) {
+    const struct {
+        const char* text;
+        int expected;
+    } rows[] = {{"1", 1}, {"3", 3}, {" 8 ", 8}, {"0", 1}, {"9", 1}, {"12", 1}, {"-2", 1},
+                {"x", 1}, {"", 1}};
+    for (const auto& row : rows) {
+        InMemoryUserSettings store;
+        store.Save("Converse", "Channels", row.text);
+        EXPECT_EQ(ReadConverseSettings(store).channels, row.expected) << "'" << row.text << "'";
+    }
+    InMemoryUserSettings store;
+    SaveConverseSettings(store, {.channels = 5});
+    EXPECT_EQ(store.Get("Converse", "Channels", ""), "5");
+}
+
 TEST(ConverseSettings, EachChoiceSavesItsName) {
     InMemoryUserSettings store;
     SaveConverseSettings(store, {.encoding = TextEncoding::Utf8});

@@ -1,12 +1,13 @@
-// The setup window's converse group: it shows the stored encoding, writes
-// nothing until the operator chooses, saves a choice at once, and names its
-// list for a screen reader.
+// The setup window's converse group: it shows the stored encoding and channel
+// count, writes nothing until the operator chooses, saves a choice at once, and
+// names its controls for a screen reader.
 #include "setup/ui/converse_settings_box.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QSpinBox>
 
 #include "setup/converse_settings.h"
 #include "setup/ui/frm_directory.h"
@@ -37,6 +38,11 @@ TEST_F(ConverseSettingsBoxTest, ShowsWindows1252AndWritesNothingWhenOpened) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("Session Text Encoding"));
     EXPECT_EQ(label->buddy(), box->cboEncoding);
+    EXPECT_EQ(box->spnChannels->value(), 1);
+    const auto* channelsLabel = qobject_cast<QLabel*>(
+        static_cast<QFormLayout*>(box->layout())->labelForField(box->spnChannels));
+    ASSERT_NE(channelsLabel, nullptr);
+    EXPECT_EQ(channelsLabel->buddy(), box->spnChannels);
 }
 
 TEST_F(ConverseSettingsBoxTest, AChoiceIsSavedAtOnce) {
@@ -47,6 +53,9 @@ TEST_F(ConverseSettingsBoxTest, AChoiceIsSavedAtOnce) {
     box->cboEncoding->setCurrentText(QStringLiteral("Windows-1252"));
     EXPECT_EQ(ReadConverseSettings(settings).encoding, TextEncoding::Windows1252);
     box->cboEncoding->setCurrentText(QStringLiteral("UTF-8"));
+    EXPECT_EQ(ReadConverseSettings(settings).encoding, TextEncoding::Utf8);
+    box->spnChannels->setValue(3);
+    EXPECT_EQ(ReadConverseSettings(settings).channels, 3);
     EXPECT_EQ(ReadConverseSettings(settings).encoding, TextEncoding::Utf8);
 }
 }  // namespace
