@@ -1,10 +1,10 @@
 // The main window's channels: a converse pane per channel under a row of tabs,
 // chosen with a tab or Alt+1..8. Typing, buttons and the status line belong to
 // the channel shown; the tabs follow the channels' sessions at every tick.
+#include "link/channel_routing.h"
 #include "platform/qt/bgr_color.h"
 #include "platform/qt/text_codec.h"
 #include "setup/converse_settings.h"
-#include "link/channel_routing.h"
 #include "station/qt/qt_station.h"
 #include "terminal/channel_tabs.h"
 #include "terminal/font_size.h"

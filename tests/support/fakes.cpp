@@ -7,6 +7,13 @@ std::string RecordingOutput::All(const std::string& op) const {
     return joined;
 }
 
+std::string RecordingOutput::AllOn(const std::string& op, int channel) const {
+    std::string joined;
+    for (const auto& c : calls)
+        if (c.op == op && c.channel == channel) joined += c.text;
+    return joined;
+}
+
 std::vector<std::string> RecordingOutput::Of(const std::string& op) const {
     std::vector<std::string> texts;
     for (const auto& c : calls)

@@ -22,21 +22,28 @@ class RecordingOutput : public Output {
     struct Call {
         std::string op;  // "status", "converse", "line", "received", "monitor", "port"
         std::string text;
+        int channel = 0;  // in hand at the call, where channelInHand is given
     };
     std::vector<Call> calls;
+    std::function<int()> channelInHand = [] { return 0; };
 
-    void ShowStatus(const std::string& t) override { calls.push_back({"status", t}); }
-    void AppendConverseText(const std::string& t) override { calls.push_back({"converse", t}); }
-    void AppendConverseLine(const std::string& t) override { calls.push_back({"line", t}); }
-    void AppendReceivedText(const std::string& t) override { calls.push_back({"received", t}); }
-    void AppendMonitorLine(const std::string& t) override { calls.push_back({"monitor", t}); }
-    void ShowPortText(const std::string& t) override { calls.push_back({"port", t}); }
+    void ShowStatus(const std::string& t) override { Record("status", t); }
+    void AppendConverseText(const std::string& t) override { Record("converse", t); }
+    void AppendConverseLine(const std::string& t) override { Record("line", t); }
+    void AppendReceivedText(const std::string& t) override { Record("received", t); }
+    void AppendMonitorLine(const std::string& t) override { Record("monitor", t); }
+    void ShowPortText(const std::string& t) override { Record("port", t); }
 
     // Every text of one kind, joined in order.
     std::string All(const std::string& op) const;
+    // Every text of one kind written while the channel was in hand.
+    std::string AllOn(const std::string& op, int channel) const;
     std::vector<std::string> Of(const std::string& op) const;
     std::string LastStatus() const;
     void Clear() { calls.clear(); }
+
+  private:
+    void Record(const char* op, const std::string& t) { calls.push_back({op, t, channelInHand()}); }
 };
 
 class FakeClock : public Clock {

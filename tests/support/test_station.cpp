@@ -18,6 +18,7 @@ TestStation::TestStation(const std::string& myCallsign, std::filesystem::path pr
                  .files = &files,
                  .attention = &attention},
         std::move(programFolder)) {
+    out.channelInHand = [this] { return s.channels.InHand; };
     SetTime(time_);
     InitLinkState(s);
     s.MyCallsign = myCallsign;
