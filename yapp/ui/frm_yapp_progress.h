@@ -1,6 +1,7 @@
 // frmYappProgress: the small modeless window that shows one YAPP transfer:
 // direction, file name, bytes done, a bar, rate and time left, and a button
 // that cancels by dropping the link (or closes it once the transfer is done).
+// Each channel's transfer has a window of its own.
 #pragma once
 
 #include <QLabel>
@@ -17,7 +18,7 @@ class frmYappProgress : public QWidget {
     Q_OBJECT
 
   public:
-    explicit frmYappProgress(Station& s, QWidget* parent = nullptr);
+    explicit frmYappProgress(Station& s, int channel = 0, QWidget* parent = nullptr);
 
     void StartTransfer(const std::string& dir, const std::string& fileName, std::int32_t fileSize);
     void UpdateProgress(std::int32_t bytesReceived, std::int32_t total);
@@ -47,5 +48,6 @@ class frmYappProgress : public QWidget {
     void LayOut();
 
     Station& m_s;
+    int m_channel;
     float m_StartTime = 0;
 };
