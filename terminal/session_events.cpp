@@ -12,14 +12,21 @@ void ReportLogFailure(Station& s) {
     const std::string report = s.sessionLog().TakeFailureReport();
     if (!report.empty()) s.out().AppendConverseText("\r\n" + report + "\r\n");
 }
+
+// Channels beyond the first keep their logs apart, so that two sessions'
+// lines never mix in one file.
+std::filesystem::path LogFolder(const Station& s) {
+    const std::filesystem::path logs = s.ProgramFolder() / kLogsFolder;
+    const int channel = s.channels.InHand;
+    return channel == 0 ? logs : logs / ("Channel " + std::to_string(channel + 1));
+}
 }  // namespace
 
 void SessionStarted(Station& s, SessionOrigin origin) {
     const OperatorSettings choices = ReadOperatorSettings(s.userSettings());
     if (origin != SessionOrigin::Operator) s.attention().StationCalled(choices.callSound);
     if (!choices.sessionLogs) return;
-    s.sessionLog().Begin(s.ProgramFolder() / kLogsFolder, s.conn().RemoteCallsign, origin,
-                         s.clock().Now());
+    s.sessionLog().Begin(LogFolder(s), s.conn().RemoteCallsign, origin, s.clock().Now());
     ReportLogFailure(s);
 }
 

@@ -82,6 +82,22 @@ TEST_F(SessionOverTheLink, CallerSessionIsLoggedAndNoticed) {
     EXPECT_EQ(t.attention.calls, std::vector<bool>{true});
 }
 
+TEST_F(SessionOverTheLink, EachChannelBeyondTheFirstLogsInAFolderOfItsOwn) {
+    LogsOn();
+    t.s.channels.Count = 2;
+    t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal));
+    t.Receive(Ax25("N0CALL", "Q1CD", Marking::Command, kSABM | kPollFinal));
+    t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 0), 0xF0, "from ab, "));
+    t.Receive(Ax25("N0CALL", "Q1CD", Marking::Command, IControl(0, 0), 0xF0, "from cd\r"));
+    t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 1), 0xF0, "still ab\r"));
+    EXPECT_EQ(Log(),
+              "*** 18:02:09 Connection from Q1AB\r\n"
+              "< from ab, still ab\r\n");
+    EXPECT_EQ(folder.Read("Logs/Channel 2/2024-05-01.txt"),
+              "*** 18:02:09 Connection from Q1CD\r\n"
+              "< from cd\r\n");
+}
+
 TEST_F(SessionOverTheLink, OperatorsCallIsNotNoticedAndLogsAreOffByDefault) {
     t.Connect("Q1AB");
     SendConverseLine(t.s, "unlogged");
