@@ -33,7 +33,7 @@ void ReadCommand(Station& s, const std::string& digits) {
     const auto number = MessageNumber(s, digits, 'R');
     if (!number) return;
     ShowMailboxMessage(s, *number);
-    s.window.MailboxAwaitEnter = true;
+    s.localView().MailboxAwaitEnter = true;
     s.out().AppendConverseLine(kPressEnter);
 }
 
@@ -71,7 +71,7 @@ void OpenLocalMailbox(Station& s) {
                                 MessageIcon::Information, kViewerTitle);
         return;
     }
-    s.display.LocalMailboxMode = true;
+    s.localView().LocalMailboxMode = true;
     ShowLocalMailbox(s);
 }
 
@@ -103,12 +103,12 @@ void ShowMailboxMessage(Station& s, int number) {
 
 void ProcessLocalMailboxCommand(Station& s, const std::string& cmd) {
     const std::string c = ViewerCommand(cmd);
-    if (s.window.MailboxAwaitEnter) {
+    if (s.localView().MailboxAwaitEnter) {
         if (!c.empty()) {
             s.out().AppendConverseLine(kPressEnter);
             return;
         }
-        s.window.MailboxAwaitEnter = false;
+        s.localView().MailboxAwaitEnter = false;
         ShowLocalMailbox(s);
     } else if (c == "L") {
         ShowLocalMailbox(s);
@@ -117,8 +117,8 @@ void ProcessLocalMailboxCommand(Station& s, const std::string& cmd) {
     } else if (c.starts_with("D")) {
         DeleteCommand(s, c.substr(1));
     } else if (c == "B") {
-        s.window.MailboxAwaitEnter = false;
-        s.display.LocalMailboxMode = false;
+        s.localView().MailboxAwaitEnter = false;
+        s.localView().LocalMailboxMode = false;
         s.out().AppendConverseLine("Returning to Terminal.");
     } else if (!c.empty()) {
         s.out().AppendConverseLine("Unknown mailbox command: " + c);

@@ -1,8 +1,8 @@
 // The station's channels: each holds one connection with everything that
-// belongs to it (link variables, YAPP transfer, mailbox dialogue, session log).
-// The logic works on the channel "in hand": the one the operator looks at,
-// unless a frame or a timer of another channel has put that one in hand for
-// the time it is handled.
+// belongs to it (link variables, YAPP transfer, mailbox dialogue, session log)
+// and the operator's local mailbox view in its pane. The logic works on the channel "in hand": the
+// one the operator looks at, unless a frame or a timer of another channel has put that one in hand
+// for the time it is handled.
 #pragma once
 
 #include <array>
@@ -14,11 +14,18 @@
 
 inline constexpr int kMaxChannels = 8;
 
+// The local mailbox view, opened on a channel's pane, owns that channel's typed lines.
+struct LocalMailboxView {
+    bool LocalMailboxMode = false;
+    bool MailboxAwaitEnter = false;  // a message is shown; Enter returns to the list
+};
+
 struct ChannelRecord {
     ConnectionState conn;
     YappState yapp;
     MailboxSession mailbox;
     SessionLog sessionLog;
+    LocalMailboxView localView;
     bool NewText = false;  // received while another channel was shown
 };
 

@@ -73,6 +73,8 @@ class Station {
     const YappState& yapp() const { return channels.Current().yapp; }
     MailboxSession& mailboxSession() { return channels.Current().mailbox; }
     SessionLog& sessionLog() { return channels.Current().sessionLog; }
+    LocalMailboxView& localView() { return channels.Current().localView; }
+    const LocalMailboxView& localView() const { return channels.Current().localView; }
 
     std::string MyCallsign;  // the station's, on every channel
     Channels channels;

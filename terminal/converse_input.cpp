@@ -46,7 +46,7 @@ void SendPlainSerialLine(Station& s, std::string_view lastLine) {
 
 void LocalMailboxLine(Station& s, const std::string& typed) {
     ProcessLocalMailboxCommand(s, WithoutPrefix(WithoutPrefix(typed, "COMMAND:"), "CMD:"));
-    if (!s.window.MailboxAwaitEnter && !s.display.LocalMailboxMode) AppendPrompt(s);
+    if (!s.localView().MailboxAwaitEnter && !s.localView().LocalMailboxMode) AppendPrompt(s);
 }
 
 // With several channels, where the operator may call instead.
@@ -106,7 +106,7 @@ void ConverseEnter(Station& s, const std::string& lastLine) {
         return;
     }
     const std::string typed(TrimBlanks(WithoutLineBreaks(lastLine)));
-    if (s.display.LocalMailboxMode) {
+    if (s.localView().LocalMailboxMode) {
         LocalMailboxLine(s, typed);
     } else if (s.conn().SessionActive) {
         SendConverseLine(s, WithoutPrefix(typed, "CMD:"));

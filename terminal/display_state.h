@@ -1,5 +1,4 @@
-// The converse pane's colours (0x00BBGGRR) and text size, and whether the local
-// mailbox view owns the typed lines.
+// The converse pane's colours (0x00BBGGRR) and text size.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +9,4 @@ struct DisplayState {
     std::uint32_t ConverseReceiveColor = 16711680;
     std::uint32_t ConverseTransmitColor = 32768;
     float TerminalFontSize = 12;
-    bool LocalMailboxMode = false;
 };

@@ -10,6 +10,5 @@ struct WindowFlags {
     bool SerialLinkOn = false;
     std::string SerialMode;           // "KISS" or "NORMAL"
     bool SerialTextEndsInCr = false;  // the last NORMAL-mode read ended in CR
-    bool MailboxAwaitEnter = false;
-    std::string ActiveTransport;  // "TCP", "SERIAL" or empty
+    std::string ActiveTransport;      // "TCP", "SERIAL" or empty
 };

@@ -15,7 +15,7 @@
 namespace {
 ConversePane::Style TypingStyle(const Station& s) {
     const DisplayState& d = s.display;
-    const bool transmitting = !d.LocalMailboxMode && s.conn().SessionActive;
+    const bool transmitting = !s.localView().LocalMailboxMode && s.conn().SessionActive;
     return {FromBgr(transmitting ? d.ConverseTransmitColor : d.ConverseTextColor),
             UsableFontSize(d.TerminalFontSize)};
 }

@@ -23,9 +23,7 @@ void PaneOutput::Attach(Station& station, ConverseChannels& converse, MonitorPan
     m_port = &port;
 }
 
-ConversePane& PaneOutput::Converse() const {
-    return *m_converse->Pane(m_station->channels.InHand);
-}
+ConversePane& PaneOutput::Converse() const { return *m_converse->Pane(m_station->channels.InHand); }
 
 Utf8Joiner& PaneOutput::ReceivedJoiner() { return m_received[m_station->channels.InHand]; }
 
@@ -56,7 +54,7 @@ void PaneOutput::AppendConverseLine(const std::string& line) {
     ShowWaitingReceivedText();
     const DisplayState& d = m_station->display;
     Converse().AppendRun("\r\n" + line + "\r\n",
-                          {FromBgr(d.ConverseTextColor), UsableFontSize(d.TerminalFontSize)});
+                         {FromBgr(d.ConverseTextColor), UsableFontSize(d.TerminalFontSize)});
 }
 
 void PaneOutput::AppendReceivedText(const std::string& text) {

@@ -194,7 +194,7 @@ TEST_F(ConverseInput, PlainSerialModeWritesTheLineAndCrToTheTnc) {
     s.window.SerialMode = "normal";
     s.window.ActiveTransport = "SERIAL";
     carrier.serial = true;
-    s.display.LocalMailboxMode = true;  // not consulted on this path
+    s.localView().LocalMailboxMode = true;  // not consulted on this path
     ConverseEnter(s, "cmd: MYCALL N0CALL ");
     ConverseEnter(s, "");
     EXPECT_EQ(carrier.serialText, (std::vector<std::string>{"MYCALL N0CALL\r", "\r"}));
@@ -211,9 +211,9 @@ TEST_F(ConverseInput, PlainSerialModeWithThePortClosedDoesNothing) {
 }
 
 TEST_F(ConverseInput, MailboxViewGetsTheLineWithoutItsPromptsAndItsBLeavesToThePrompt) {
-    s.display.LocalMailboxMode = true;
+    s.localView().LocalMailboxMode = true;
     ConverseEnter(s, "COMMAND: cmd: b");
-    EXPECT_FALSE(s.display.LocalMailboxMode);
+    EXPECT_FALSE(s.localView().LocalMailboxMode);
     EXPECT_TRUE(out.All("converse").ends_with(kPrompt));
     EXPECT_TRUE(carrier.written.empty());
 }

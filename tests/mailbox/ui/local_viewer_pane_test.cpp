@@ -41,7 +41,7 @@ TEST_F(LocalViewerPane, OperatorReadsAMessageAndReturnsToTheTerminal) {
               "Hello\r\n\r\n\r\nPress ENTER to return to menu.\r\n");
     EXPECT_EQ(enter(""), list);
     EXPECT_EQ(enter("b"), "b\r\nReturning to Terminal.\r\n\r\ncmd:");
-    EXPECT_FALSE(s->display.LocalMailboxMode);
+    EXPECT_FALSE(s->localView().LocalMailboxMode);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(FrmTerminalTest, TypedTextIsGreenInASessionAndBlackOutside) {
     QTest::keyClicks(frm->TxtConverse, "ab");
     s->conn().SessionActive = true;
     QTest::keyClicks(frm->TxtConverse, "cd");
-    s->display.LocalMailboxMode = true;
+    s->localView().LocalMailboxMode = true;
     QTest::keyClicks(frm->TxtConverse, "ef");
     const auto runs = PaneRuns(*frm->TxtConverse->document());
     ASSERT_EQ(runs.size(), 3u);
