@@ -11,6 +11,7 @@
 #include "support/hex.h"
 #include "support/test_station.h"
 #include "terminal/converse_input.h"
+#include "transport/serial_link.h"
 
 namespace {
 
@@ -78,6 +79,20 @@ TEST_F(ThreeChannels, TheSameStationMayHoldTheOperatorAndTheMailboxAtOnce) {
     EXPECT_EQ(t.s.channels.Records[1].conn.RecvSeq, 0);
 }
 
+TEST_F(ThreeChannels, ACallFromABusyChannelNamesAFreeOne) {
+    SendConverseLine(t.s, "C Q1AB");
+    t.out.Clear();
+    SendConverseLine(t.s, "C Q1CD");
+    EXPECT_EQ(t.out.All("converse"),
+              "*** Connection attempt already in progress\r\n*** Channel 2 is free (Alt+2)\r\n");
+    Call("Q1CD");
+    Call("Q1EF");
+    t.out.Clear();
+    SendConverseLine(t.s, "C Q1GH");
+    EXPECT_EQ(t.out.All("converse"),
+              "*** Connection attempt already in progress\r\n*** Every channel is busy\r\n");
+}
+
 TEST(OneChannel, KeepsTheSingleSessionBusyRule) {
     TestStation t;
     t.s.mailbox.PersonalMailboxEnabled = true;
@@ -143,6 +158,17 @@ TEST_F(TwoSessions, ConnectingToARemoteHeldOnAnotherChannelIsRefused) {
     ChannelInHand third(t.s.channels, 2);
     SendConverseLine(t.s, "C Q1CD");
     EXPECT_EQ(t.out.AllOn("converse", 2), "*** Already connected to Q1CD on channel 2\r\n");
+    EXPECT_TRUE(t.Sent().empty());
+}
+
+TEST_F(TwoSessions, TheCarrierStaysOnWhileAnotherChannelIsConnected) {
+    t.s.channels.Count = 3;
+    t.s.window.ActiveTransport = "SERIAL";
+    t.s.window.SerialLinkOn = true;
+    ChannelInHand idle(t.s.channels, 2);
+    EXPECT_FALSE(SwitchSerialOff(t.s));
+    EXPECT_EQ(t.out.AllOn("converse", 2), "*** Channel 1 is connected - disconnect it first\r\n");
+    EXPECT_TRUE(t.s.window.SerialLinkOn);
     EXPECT_TRUE(t.Sent().empty());
 }
 
