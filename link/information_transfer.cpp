@@ -77,7 +77,8 @@ void SendIFrame(Station& s, const std::string& text) {
         c.TxQueue.insert(0, text);
         return;
     }
-    SendInformation(s, ToBytes(text));
+    // Nothing more queued: the remote's answer is wanted now.
+    SendInformation(s, ToBytes(text), c.TxQueue.empty());
     c.LastSentText = text;
 }
 
@@ -95,7 +96,8 @@ void SendRR_KISS(Station& s, bool pollFinal, bool response) {
 void AcknowledgeReceived(Station& s) {
     auto& c = s.conn;
     if (c.MaxOutstanding <= 1 || c.PollPending) return AnswerAtOnce(s);
-    if (!c.AckPending) c.AckPendingSince = s.clock().TimeOfDay();
+    // T2 runs from the latest frame: a burst still arriving is not yet answered.
+    c.AckPendingSince = s.clock().TimeOfDay();
     c.AckPending = true;
 }
 
