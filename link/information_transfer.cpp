@@ -131,7 +131,8 @@ void HandleRR_KISS(Station& s, std::uint8_t c, const Bytes& frame) {
     if (!AcknowledgeUpTo(s, nr)) return;
     if (!command && poll && s.conn.TimerRecovery) {
         LeaveTimerRecovery(s);
-        ResendUnacknowledged(s);
+        // A transfer goes on at once below; queued text at the next tick.
+        ResendUnacknowledged(s, s.yapp.YappMode != 2 && s.conn.TxQueue.empty());
     }
     if (MailboxGoodbyeRule(s)) return;
     if (s.conn.DisconnectPending) {
@@ -149,8 +150,8 @@ void HandleREJ(Station& s, const Bytes& frame, std::uint8_t c) {
     if (!IsCommand(frame) && (c & kPollFinal)) LeaveTimerRecovery(s);
     if (s.yapp.YappMode == 2) {
         if (s.yapp.TxState >= TX_WAIT_RR) return YappTxHandleREJ(s);
-        return ResendUnacknowledged(s);
+        return ResendUnacknowledged(s, true);
     }
-    ResendUnacknowledged(s);
+    ResendUnacknowledged(s, s.conn.TxQueue.empty());
     ServiceTxQueue(s);
 }

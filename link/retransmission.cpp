@@ -118,10 +118,11 @@ void AcknowledgeEverything(Station& s) {
     c.T1Running = c.TimerRecovery = false;
 }
 
-void ResendUnacknowledged(Station& s) {
+void ResendUnacknowledged(Station& s, bool lastOfBurst) {
     auto& c = s.conn;
     if (c.Unacknowledged.empty()) return;
-    const bool pollLast = c.MaxOutstanding > 1;
+    const bool fillsWindow = c.OutstandingCount == c.MaxOutstanding;
+    const bool pollLast = c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst);
     for (const auto& kept : c.Unacknowledged)
         TransmitIFrame(s, kept.ns, kept.info, pollLast && &kept == &c.Unacknowledged.back());
     StartT1(s, false);

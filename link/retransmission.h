@@ -26,8 +26,10 @@ void SendInformation(Station& s, const Bytes& info, bool lastOfBurst = false);
 bool AcknowledgeUpTo(Station& s, int nr);
 // V(A) to V(S): nothing kept for sending again.
 void AcknowledgeEverything(Station& s);
-// Sends every kept I-frame again, oldest first, under its own N(S).
-void ResendUnacknowledged(Station& s);
+// Sends every kept I-frame again, oldest first, under its own N(S). With k
+// above 1 the last carries P when it fills the window or nothing new follows
+// (lastOfBurst); otherwise the new frame that fills the window asks instead.
+void ResendUnacknowledged(Station& s, bool lastOfBurst = false);
 // The remote answered our poll (F set): recovery ends.
 void LeaveTimerRecovery(Station& s);
 // The time T1 runs now: fixed, or twice the smoothed round trip, longer by

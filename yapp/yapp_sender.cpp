@@ -197,10 +197,10 @@ void YappSendWhileWindowOpen(Station& s) {
 
 // The link keeps every I-frame until it is acknowledged: the frames from the
 // REJ's N(R) on go out again under their own N(S), so the receiver gets the
-// rejected segment itself. When the REJ acknowledges everything, the next
-// segment follows as after an RR.
+// rejected segment itself. New segments follow while the window has room, as
+// after an RR.
 void YappTxHandleREJ(Station& s) {
     if (s.yapp.TxState != TX_DATA) return;
-    if (s.conn.OutstandingCount > 0) return ResendUnacknowledged(s);
+    ResendUnacknowledged(s);
     YappSendWhileWindowOpen(s);
 }

@@ -202,6 +202,26 @@ TEST_F(YappSender, RejectThatAcknowledgesEverythingMovesOn) {
     EXPECT_EQ(s.yapp.YappTxBlockPos, 256);
 }
 
+// With several frames in flight a REJ sends the rejected frames again and
+// fills the window with new ones; only the frame that fills it carries P, so
+// one RR answers the lot.
+TEST_F(YappSender, RejectInAWindowRefillsItWithOnePoll) {
+    s.conn.MaxOutstanding = 4;
+    const auto first = StartData("REJ.BIN", Pattern(2000));
+    ASSERT_EQ(first.size(), 4u);
+    const int rejected = first[2].NS();
+    Supervisory(kREJ, rejected);
+    const auto again = Sent();
+    ASSERT_EQ(again.size(), 4u);
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(again[i].NS(), (rejected + static_cast<int>(i)) % 8);
+        EXPECT_EQ(again[i].PF(), i == 3);
+    }
+    EXPECT_EQ(again[0].info, first[2].info);
+    EXPECT_EQ(again[1].info, first[3].info);
+}
+
 TEST_F(YappSender, CancelInEachState) {
     struct Case {
         const char* name;
