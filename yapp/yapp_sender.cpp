@@ -72,6 +72,7 @@ void HandleYappAck(Station& s, std::uint8_t value) {
         CompleteSend(s);
     }
 }
+
 // The next bytes of the block on its way, as many as the frame has room for.
 void TakeFromBlock(YappState& y, Bytes& frame, std::size_t field) {
     const auto room = static_cast<std::int32_t>(field - frame.size());
