@@ -33,7 +33,7 @@ void ClearLinkVariables(Station& s) {
     c.Unacknowledged.clear();
     c.T1Running = c.TimerRecovery = false;
     c.T1StartTime = 0;
-    c.RetryCount = 0;
+    c.RetryCount = c.T1Backoff = 0;
     c.RejectSent = c.PollPending = c.AckPending = false;
     c.RoundTripSample = false;
     // Anything left of a transfer belonged to the link that ended.

@@ -54,6 +54,10 @@ struct ConnectionState {
     float AckPendingSince = 0;
     bool TimerRecovery = false;  // our poll is out, waiting for the answer with F set
     std::int16_t RetryCount = 0;
+    // Polls since the adaptive T1's last clean round-trip sample, each adding
+    // one estimate to it: a recovery's ack times nothing, so the longer T1
+    // stays until an ack does.
+    std::int16_t T1Backoff = 0;
     bool RejectSent = false;      // one REJ per gap in the received sequence
     bool PollPending = false;     // a received command with P set still awaits its F answer
     ReceivedLineEnds RxLineEnds;  // the remote's text, whose line ends may span frames

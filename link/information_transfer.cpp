@@ -77,7 +77,8 @@ void SendIFrame(Station& s, const std::string& text) {
         c.TxQueue.insert(0, text);
         return;
     }
-    SendInformation(s, ToBytes(text));
+    // Nothing more queued: the remote's answer is wanted now.
+    SendInformation(s, ToBytes(text), c.TxQueue.empty());
     c.LastSentText = text;
 }
 
@@ -95,7 +96,8 @@ void SendRR_KISS(Station& s, bool pollFinal, bool response) {
 void AcknowledgeReceived(Station& s) {
     auto& c = s.conn();
     if (c.MaxOutstanding <= 1 || c.PollPending) return AnswerAtOnce(s);
-    if (!c.AckPending) c.AckPendingSince = s.clock().TimeOfDay();
+    // T2 runs from the latest frame: a burst still arriving is not yet answered.
+    c.AckPendingSince = s.clock().TimeOfDay();
     c.AckPending = true;
 }
 
@@ -129,7 +131,8 @@ void HandleRR_KISS(Station& s, std::uint8_t c, const Bytes& frame) {
     if (!AcknowledgeUpTo(s, nr)) return;
     if (!command && poll && s.conn().TimerRecovery) {
         LeaveTimerRecovery(s);
-        ResendUnacknowledged(s);
+        // A transfer goes on at once below; queued text at the next tick.
+        ResendUnacknowledged(s, s.yapp().YappMode != 2 && s.conn().TxQueue.empty());
     }
     if (MailboxGoodbyeRule(s)) return;
     if (s.conn().DisconnectPending) {
@@ -147,8 +150,8 @@ void HandleREJ(Station& s, const Bytes& frame, std::uint8_t c) {
     if (!IsCommand(frame) && (c & kPollFinal)) LeaveTimerRecovery(s);
     if (s.yapp().YappMode == 2) {
         if (s.yapp().TxState >= TX_WAIT_RR) return YappTxHandleREJ(s);
-        return ResendUnacknowledged(s);
+        return ResendUnacknowledged(s, true);
     }
-    ResendUnacknowledged(s);
+    ResendUnacknowledged(s, s.conn().TxQueue.empty());
     ServiceTxQueue(s);
 }

@@ -21,6 +21,8 @@ constexpr std::size_t kMaxKept = 7;
 // The adaptive T1 never goes below a few service ticks, so a prompt RR still
 // arrives in time on a fast channel.
 constexpr float kMinAdaptiveT1 = 0.5f;
+// Steps enough to take the shortest estimate to the 30 s ceiling.
+constexpr std::int16_t kMaxT1Steps = 60;
 
 void TransmitIFrame(Station& s, int ns, const Bytes& info, bool poll) {
     auto& c = s.conn();
@@ -44,12 +46,16 @@ void CountOutstanding(ConnectionState& c) {
     c.OutstandingCount = static_cast<std::int16_t>(c.Unacknowledged.size());
 }
 
-// The AX.25 2.2 smoothing: seven parts of the old estimate, one of the new sample.
+// The AX.25 2.2 smoothing, seven parts of the old estimate and one of the new
+// sample, for a round trip that shrinks. A longer one is taken at once: a
+// window of long frames after short exchanges would otherwise see T1 expire
+// while its own frames are still on the air.
 void SampleRoundTrip(Station& s) {
     auto& c = s.conn();
     if (!c.Parameters.adaptiveT1 || !c.RoundTripSample || c.RetryCount > 0) return;
     const float sample = ElapsedSeconds(c.T1StartTime, s.clock().TimeOfDay());
-    c.SmoothedRoundTrip = (7 * c.SmoothedRoundTrip + sample) / 8;
+    c.SmoothedRoundTrip = std::max(sample, (7 * c.SmoothedRoundTrip + sample) / 8);
+    c.T1Backoff = 0;
 }
 
 void FailLink(Station& s) {
@@ -69,17 +75,19 @@ void TakeLinkParameters(Station& s) {
     c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
 }
 
+// No new frame goes while our poll awaits its answer: the frames sent again
+// from the answer's N(R) are then exactly the ones the remote lacks.
 bool LinkWindowOpen(const Station& s) {
-    return s.conn().OutstandingCount < s.conn().MaxOutstanding;
+    return s.conn().OutstandingCount < s.conn().MaxOutstanding && !s.conn().TimerRecovery;
 }
 
-void SendInformation(Station& s, const Bytes& info) {
+void SendInformation(Station& s, const Bytes& info, bool lastOfBurst) {
     auto& c = s.conn();
     if (!c.SessionActive || c.Unacknowledged.size() >= kMaxKept) return;
     c.Unacknowledged.push_back({c.SendSeq, info});
     CountOutstanding(c);
-    const bool fillsWindow = c.MaxOutstanding > 1 && c.OutstandingCount == c.MaxOutstanding;
-    TransmitIFrame(s, c.SendSeq, info, fillsWindow);
+    const bool fillsWindow = c.OutstandingCount == c.MaxOutstanding;
+    TransmitIFrame(s, c.SendSeq, info, c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst));
     if (!c.T1Running) StartT1(s, true);
     c.SendSeq = c.SendSeq + 1;
 }
@@ -110,10 +118,11 @@ void AcknowledgeEverything(Station& s) {
     c.T1Running = c.TimerRecovery = false;
 }
 
-void ResendUnacknowledged(Station& s) {
+void ResendUnacknowledged(Station& s, bool lastOfBurst) {
     auto& c = s.conn();
     if (c.Unacknowledged.empty()) return;
-    const bool pollLast = c.MaxOutstanding > 1;
+    const bool fillsWindow = c.OutstandingCount == c.MaxOutstanding;
+    const bool pollLast = c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst);
     for (const auto& kept : c.Unacknowledged)
         TransmitIFrame(s, kept.ns, kept.info, pollLast && &kept == &c.Unacknowledged.back());
     StartT1(s, false);
@@ -127,7 +136,7 @@ void LeaveTimerRecovery(Station& s) {
 float CurrentT1(const ConnectionState& c) {
     if (!c.Parameters.adaptiveT1) return c.Parameters.t1Seconds;
     const float base = std::clamp(2 * c.SmoothedRoundTrip, kMinAdaptiveT1, link_limits::kMaxT1);
-    return std::min(base * static_cast<float>(1 + c.RetryCount), link_limits::kMaxT1);
+    return std::min(base * static_cast<float>(1 + c.T1Backoff), link_limits::kMaxT1);
 }
 
 void CheckT1Timeout(Station& s) {
@@ -136,6 +145,7 @@ void CheckT1Timeout(Station& s) {
     if (ElapsedSeconds(c.T1StartTime, s.clock().TimeOfDay()) < CurrentT1(c)) return;
     if (c.RetryCount >= c.Parameters.n2) return FailLink(s);
     ++c.RetryCount;
+    if (c.T1Backoff < kMaxT1Steps) ++c.T1Backoff;
     c.TimerRecovery = true;
     SendRR_KISS(s, true, false);
     StartT1(s, false);

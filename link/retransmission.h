@@ -14,22 +14,26 @@ struct ConnectionState;
 
 // Takes the operator's link parameters for a connection that starts now.
 void TakeLinkParameters(Station& s);
-// True while fewer than k I-frames are in flight.
+// True while fewer than k I-frames are in flight and no poll of ours awaits its answer.
 bool LinkWindowOpen(const Station& s);
 // Sends one I-frame (N(R) = V(R), N(S) = V(S), PID 0xF0) carrying info, keeps it
 // until acknowledged, and advances V(S). With k above 1 the frame that fills
-// the window carries P, so the remote answers the whole window at once.
-void SendInformation(Station& s, const Bytes& info);
+// the window, or the last of a burst (lastOfBurst), carries P, so the remote
+// answers at once rather than after its T2.
+void SendInformation(Station& s, const Bytes& info, bool lastOfBurst = false);
 // Acknowledgement of a received N(R): V(A) moves to it and the frames before it
 // are forgotten. False, and nothing changes, for an N(R) outside V(A)..V(S).
 bool AcknowledgeUpTo(Station& s, int nr);
 // V(A) to V(S): nothing kept for sending again.
 void AcknowledgeEverything(Station& s);
-// Sends every kept I-frame again, oldest first, under its own N(S).
-void ResendUnacknowledged(Station& s);
+// Sends every kept I-frame again, oldest first, under its own N(S). With k
+// above 1 the last carries P when it fills the window or nothing new follows
+// (lastOfBurst); otherwise the new frame that fills the window asks instead.
+void ResendUnacknowledged(Station& s, bool lastOfBurst = false);
 // The remote answered our poll (F set): recovery ends.
 void LeaveTimerRecovery(Station& s);
-// The time T1 runs now: fixed, or twice the smoothed round trip, longer with each poll.
+// The time T1 runs now: fixed, or twice the smoothed round trip, longer by
+// that much with each poll until an acknowledgement times a round trip again.
 float CurrentT1(const ConnectionState& c);
 // The service tick's T1 step.
 void CheckT1Timeout(Station& s);

@@ -66,9 +66,6 @@ void AcceptData(Station& s, const Bytes& packet) {
     if (packet.size() > length) {
         SendYappAck(s, yapp::kAckAF);
         y.YappRxState = WAIT_EOT;
-    } else {
-        // A complete block is acknowledged by an AX.25 RR, never a YAPP packet.
-        AcknowledgeReceived(s);
     }
 }
 
@@ -166,10 +163,12 @@ void YappReceiveData(Station& s, const Bytes& info) {
     y.YappRxBufferCount += static_cast<std::int32_t>(info.size());
 
     const auto before = y.YappRxState;
+    const std::int32_t receivedBefore = y.YappRxReceived;
     RunPacketLoop(s);
-    // Part of a block came in: the remote may send the next part.
-    if (before == WAIT_DATA && y.YappRxState == WAIT_DATA && y.YappRxBufferCount > 0)
-        AcknowledgeReceived(s);
+    // Data blocks, whole or in part, are acknowledged by an AX.25 RR, never a
+    // YAPP packet: one for the frame, however many blocks it ends.
+    const bool tookData = y.YappRxReceived != receivedBefore || y.YappRxBufferCount > 0;
+    if (before == WAIT_DATA && y.YappRxState == WAIT_DATA && tookData) AcknowledgeReceived(s);
 }
 
 void YappRxHandleRR(Station& s, bool pollCommand) {

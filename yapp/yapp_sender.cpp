@@ -72,6 +72,43 @@ void HandleYappAck(Station& s, std::uint8_t value) {
         CompleteSend(s);
     }
 }
+
+// The next bytes of the block on its way, as many as the frame has room for.
+void TakeFromBlock(YappState& y, Bytes& frame, std::size_t field) {
+    const auto room = static_cast<std::int32_t>(field - frame.size());
+    const std::int32_t n = std::min(room, y.YappTxBlockTotal - y.YappTxBlockPos);
+    const auto from = y.YappTxBlock.begin() + y.YappTxBlockPos;
+    frame.insert(frame.end(), from, from + n);
+    y.YappTxBlockPos += n;
+}
+
+// The block on its way is all sent: its data counts, and the next block is
+// read. False when the file has no more, or cannot be read (the send ends).
+bool StartNextBlock(Station& s) {
+    YappState& y = s.yapp();
+    if (y.YappTxBlockPending) {
+        y.YappTxBlockPending = false;
+        y.YappTxFilePos += y.YappTxBlockDataLen;
+        s.progress().UpdateProgress(y.YappTxFilePos, y.YappTxFileSize);
+        if (y.YappTxBlockFinal) return false;
+    }
+    const std::int32_t remaining = y.YappTxFileSize - y.YappTxFilePos;
+    if (remaining < 1) return false;
+    const auto data = ReadYappFilePiece(s, y.YappTxPath, y.YappTxFilePos,
+                                        std::min(remaining, yapp::kMaxBlockData));
+    if (!data) {
+        AbandonSend(s);
+        return false;
+    }
+    YappDataBlock block = BuildYappDataBlock(*data, remaining <= yapp::kMaxBlockData);
+    y.YappTxBlock = std::move(block.bytes);
+    y.YappTxBlockTotal = static_cast<std::int32_t>(y.YappTxBlock.size());
+    y.YappTxBlockFinal = block.final;
+    y.YappTxBlockDataLen = block.dataLen;
+    y.YappTxBlockPos = 0;
+    y.YappTxBlockPending = true;
+    return true;
+}
 }  // namespace
 
 void YappStartSend(Station& s, const std::string& path) {
@@ -107,41 +144,29 @@ void YappSendHeader(Station& s) {
 }
 
 void YappSendNextBlock(Station& s) {
-    YappState& y = s.yapp();
-    if (y.YappTxBlockPending) {
-        if (y.YappTxBlockPos < y.YappTxBlockTotal) return YappSendSegment(s);
-        y.YappTxBlockPending = false;
-        y.YappTxFilePos += y.YappTxBlockDataLen;
-        s.progress().UpdateProgress(y.YappTxFilePos, y.YappTxFileSize);
-        if (y.YappTxBlockFinal) return;
-    }
-    const std::int32_t remaining = y.YappTxFileSize - y.YappTxFilePos;
-    if (remaining < 1) return;
-    const auto data = ReadYappFilePiece(s, y.YappTxPath, y.YappTxFilePos,
-                                        std::min(remaining, yapp::kMaxBlockData));
-    if (!data) return AbandonSend(s);
-    YappDataBlock block = BuildYappDataBlock(*data, remaining <= yapp::kMaxBlockData);
-    y.YappTxBlock = std::move(block.bytes);
-    y.YappTxBlockTotal = static_cast<std::int32_t>(y.YappTxBlock.size());
-    y.YappTxBlockFinal = block.final;
-    y.YappTxBlockDataLen = block.dataLen;
-    y.YappTxBlockPos = 0;
-    y.YappTxBlockPending = true;
-    YappSendSegment(s);
+    const YappState& y = s.yapp();
+    if (y.YappTxBlockPending && y.YappTxBlockPos < y.YappTxBlockTotal) return YappSendSegment(s);
+    if (StartNextBlock(s)) YappSendSegment(s);
 }
 
 void YappSendSegment(Station& s) {
     YappState& y = s.yapp();
     if (!y.YappTxBlockPending) return;
-    const std::int32_t left = y.YappTxBlockTotal - y.YappTxBlockPos;
-    if (left <= 0) {
+    if (y.YappTxBlockPos >= y.YappTxBlockTotal) {
         y.YappTxBlockPending = false;
         return;
     }
-    const auto k = std::min(left, static_cast<std::int32_t>(s.conn().Parameters.yappField));
-    SendYappFrame(s, Bytes(y.YappTxBlock.begin() + y.YappTxBlockPos,
-                           y.YappTxBlock.begin() + y.YappTxBlockPos + k));
-    y.YappTxBlockPos += k;
+    const std::size_t field = s.conn().Parameters.yappField;
+    Bytes frame;
+    TakeFromBlock(y, frame, field);
+    // With several frames in flight the blocks run on from frame to frame, so
+    // that every frame but the file's last is full. The final block stays
+    // pending until its acknowledgement, as with one frame in flight.
+    while (s.conn().MaxOutstanding > 1 && frame.size() < field && !y.YappTxBlockFinal) {
+        if (!StartNextBlock(s)) break;
+        TakeFromBlock(y, frame, field);
+    }
+    if (y.YappTxActive) SendYappFrame(s, frame);
 }
 
 void YappTxHandleAck(Station& s, const Bytes& info) {
@@ -173,10 +198,10 @@ void YappSendWhileWindowOpen(Station& s) {
 
 // The link keeps every I-frame until it is acknowledged: the frames from the
 // REJ's N(R) on go out again under their own N(S), so the receiver gets the
-// rejected segment itself. When the REJ acknowledges everything, the next
-// segment follows as after an RR.
+// rejected segment itself. New segments follow while the window has room, as
+// after an RR.
 void YappTxHandleREJ(Station& s) {
     if (s.yapp().TxState != TX_DATA) return;
-    if (s.conn().OutstandingCount > 0) return ResendUnacknowledged(s);
+    ResendUnacknowledged(s);
     YappSendWhileWindowOpen(s);
 }

@@ -1,7 +1,8 @@
 // The YAPP sender: announces the transfer, sends the header, cuts the file
 // into logical blocks and each block into I-frames of at most the link's YAPP
 // field (128 bytes unless set), as many as the link's window allows, and
-// closes with the end-of-transmission exchange.
+// closes with the end-of-transmission exchange. With k above 1 the blocks run
+// on from one I-frame into the next, so that every frame is full.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // Throughput on the air at 1200 baud: 20 kB by YAPP between two stations of
 // the project's library (k = 4 with a 256-byte field and the adaptive T1, then
 // the default link for comparison), and the same 20 kB between two AGW clients
-// of Dire Wolf's own connected mode (MAXFRAME 4, PACLEN 256), each on a fresh
+// of Dire Wolf's own connected mode (window 4, PACLEN 256), each on a fresh
 // channel. Time runs from the first byte handed over to the last one received.
 // The last line is the ratio of our k = 4 figure to Dire Wolf's.
 #include <chrono>
@@ -73,10 +73,8 @@ double DirewolfOwn() {
     b.Register("Q1AB");
     a.Connect("N0CALL-1", "Q1AB");
     if (!a.WaitConnectNotices(1, 30s)) throw std::runtime_error("no connection\n" + channel.Logs());
-    const std::string content = YappFileContent();
-    std::string text(content.size(), 'x');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<char>('!' + content[i] % 90);
+    // The file's own bytes: how often HDLC stuffs a bit depends on them.
+    const std::string text = YappFileContent();
     const auto start = Clock::now();
     // Interop: Dire Wolf loses a large AGW D frame; PACLEN-sized ones go whole.
     for (std::size_t at = 0; at < text.size(); at += kField)
@@ -93,7 +91,8 @@ int main() {
         const double ours = OurYapp(true);
         std::printf("ours, YAPP, k = %d, %d-byte field: %.0f B/s\n", kWindow, kField, ours);
         const double direwolf = DirewolfOwn();
-        std::printf("Dire Wolf, MAXFRAME %d, PACLEN %d: %.0f B/s\n", kWindow, kField, direwolf);
+        std::printf("Dire Wolf, MAXFRAME and EMAXFRAME %d, PACLEN %d: %.0f B/s\n", kWindow, kField,
+                    direwolf);
         const double single = OurYapp(false);
         std::printf("ours, YAPP, k = 1, 128-byte field (defaults): %.0f B/s\n", single);
         std::printf("throughput ratio to Dire Wolf: %.2f\n", ours / direwolf);

@@ -152,6 +152,22 @@ TEST(LinkWindow, KFramesGoAtOnceAndTheLastCarriesP) {
     EXPECT_FALSE(LinkWindowOpen(t.s));
 }
 
+// Text that ends before the window fills asks for the answer with its last
+// frame, so the remote answers at once rather than after its T2.
+TEST(LinkWindow, TheFrameThatEmptiesTheQueueCarriesP) {
+    TestStation t;
+    SetLink(t, "Window", "4");
+    t.Connect();
+    QueueTxText(t.s, std::string(250, 'w'));
+    ServiceTxQueue(t.s);
+    const auto I = [](int ns, std::size_t length, bool poll) {
+        return ToHex(Ax25("Q1AB", "N0CALL", Marking::Command, IControl(0, ns, poll), 0xF0,
+                          std::string(length, 'w')));
+    };
+    EXPECT_EQ(t.Sent(), (std::vector<std::string>{I(0, 200, false), I(1, 50, true)}));
+    EXPECT_TRUE(LinkWindowOpen(t.s));
+}
+
 // Received with k above 1: a frame with P is answered at once, the others by
 // one RR after T2, or by the N(R) of an I-frame of ours before that.
 TEST(LinkWindow, ABurstIsAcknowledgedOnce) {
@@ -180,7 +196,8 @@ TEST(LinkWindow, ABurstIsAcknowledgedOnce) {
 }
 
 // T1 against the round trip: each row's frames are acknowledged after
-// roundTrip seconds, every lostEvery-th one lost once (recovered by a poll).
+// roundTrip seconds, every lostEvery-th one lost once (recovered by a poll;
+// the last frame is not one of them).
 struct RoundTripCase {
     const char* name;
     double roundTrip;
@@ -199,7 +216,7 @@ TEST_P(T1Estimate, FollowsTheRoundTripAndIgnoresRecoveries) {
     for (int n = 1; n <= 60; ++n) {
         QueueTxText(t.s, "x");
         ServiceTxQueue(t.s);
-        if (row.lostEvery && n % row.lostEvery == 0) {
+        if (row.lostEvery && (n + 1) % row.lostEvery == 0) {
             const float t1 = CurrentT1(t.s.conn());
             t.RunFor(t1 + 0.1);
             ASSERT_TRUE(t.s.conn().TimerRecovery);
@@ -222,6 +239,41 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"three_seconds_with_losses", 3.0, 3, 6.0},
                     RoundTripCase{"slow_channel_stops_at_the_ceiling", 20.0, 0, 30.0}),
     [](const auto& info) { return info.param.name; });
+
+// A window of long frames after short exchanges: T1 expires while the window
+// is still on the air. The backed-off T1 holds through the recovery's ack,
+// which times nothing, until an ack times the longer round trip; that one is
+// taken at once.
+TEST(LinkWindow, T1GrowsToALongerRoundTripAfterRecoveries) {
+    TestStation t;
+    SetLink(t, "AdaptiveT1", "Yes");
+    t.Connect();
+    const auto send = [&] {
+        QueueTxText(t.s, "x");
+        ServiceTxQueue(t.s);
+    };
+    const auto acknowledge = [&](bool final) {
+        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn().SendSeq, final)));
+        ASSERT_EQ(t.s.conn().OutstandingCount, 0);
+    };
+    for (int n = 0; n < 40; ++n) {
+        send();
+        t.SetTime(t.Time() + 0.5);
+        acknowledge(false);
+    }
+    ASSERT_NEAR(CurrentT1(t.s.conn()), 1.0, 0.05);
+    for (const float backedOff : {2.0f, 3.0f}) {
+        send();
+        t.RunFor(CurrentT1(t.s.conn()) + 0.15);
+        ASSERT_TRUE(t.s.conn().TimerRecovery);
+        acknowledge(true);
+        EXPECT_NEAR(CurrentT1(t.s.conn()), backedOff, 0.1) << "held after the recovery";
+    }
+    send();
+    t.RunFor(2.5);
+    acknowledge(false);
+    EXPECT_NEAR(CurrentT1(t.s.conn()), 5.0, 0.2) << "a longer round trip is taken at once";
+}
 
 TEST(LinkWindow, DefaultsKeepOneFrameAndAFixedT1) {
     TestStation t;

@@ -103,6 +103,20 @@ TEST_F(YappReceiver, FinalBlocksOfTheSystemsOwnSender) {
     }
 }
 
+// A sender that fills every I-frame: a frame that ends one block and begins
+// the next is acknowledged once.
+TEST_F(YappReceiver, BlocksRunningAcrossFramesAreAcknowledgedOncePerFrame) {
+    Start(NameAndSize("RUN.BIN", "600"));
+    const Bytes file = Pattern(600);
+    const Bytes stream = Concat({Block(Slice(file, 0, 256)), Block(Slice(file, 256, 256)),
+                                 FinalBlock(Slice(file, 512, 88))});
+    const auto answers = Feed(stream, 128);
+    EXPECT_EQ(answers,
+              (std::vector<std::vector<std::string>>{{"RR"}, {"RR"}, {"RR"}, {"RR"}, {"I 06 03"}}));
+    YappReceiveData(s, Hex("04 01"));
+    EXPECT_EQ(ReadFile(ReceivedPath("RUN.BIN")), ToText(file));
+}
+
 TEST_F(YappReceiver, HeaderSplitOverTwoIFrames) {
     YappReceiveStart(s, 0, Hex("05 01"));
     Sent();

@@ -129,6 +129,43 @@ TEST_F(YappSender, BlockFramingAtTheEdges) {
     }
 }
 
+// With several frames in flight the same blocks run on from frame to frame:
+// every frame but the last is full, whatever the field and the file's size.
+TEST_F(YappSender, WithSeveralFramesInFlightTheBlocksFillEveryFrame) {
+    struct Case {
+        const char* name;
+        std::size_t field;
+        int window;
+        std::size_t size;
+        std::vector<std::size_t> frames;
+    };
+    const Case cases[] = {
+        {"1000 bytes in 256-byte frames", 256, 4, 1000, {256, 256, 256, 242}},
+        {"257 bytes in 128-byte frames", 128, 2, 257, {128, 128, 7}},
+        {"1 byte", 128, 4, 1, {5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = Pattern(c.size);
+        s.conn().MaxOutstanding = 1;
+        s.conn().Parameters.yappField = 128;
+        const Bytes oneInFlight = Joined(RunData(StartData("ONE.BIN", file)));
+        Answer(Hex("06 03"));
+        Answer(Hex("06 04"));
+
+        s.conn().MaxOutstanding = static_cast<std::int16_t>(c.window);
+        s.conn().Parameters.yappField = c.field;
+        const auto first = StartData("FULL.BIN", file);
+        EXPECT_EQ(first.size(), std::min<std::size_t>(c.window, c.frames.size()));
+        const auto frames = RunData(first);
+        EXPECT_EQ(Sizes(frames), c.frames);
+        EXPECT_EQ(Joined(frames), oneInFlight) << "the blocks themselves are unchanged";
+        EXPECT_EQ(progress.done, static_cast<std::int32_t>(c.size));
+        Answer(Hex("06 03"));
+        Answer(Hex("06 04"));
+    }
+}
+
 TEST_F(YappSender, OnlyAx25AcknowledgementsMoveTheDataOn) {
     const auto first = StartData("PACE.BIN", Pattern(600));
     ASSERT_EQ(first.size(), 1u);
@@ -165,6 +202,26 @@ TEST_F(YappSender, RejectThatAcknowledgesEverythingMovesOn) {
     Supervisory(kREJ, s.conn().SendSeq);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I [128]"});
     EXPECT_EQ(s.yapp().YappTxBlockPos, 256);
+}
+
+// With several frames in flight a REJ sends the rejected frames again and
+// fills the window with new ones; only the frame that fills it carries P, so
+// one RR answers the lot.
+TEST_F(YappSender, RejectInAWindowRefillsItWithOnePoll) {
+    s.conn().MaxOutstanding = 4;
+    const auto first = StartData("REJ.BIN", Pattern(2000));
+    ASSERT_EQ(first.size(), 4u);
+    const int rejected = first[2].NS();
+    Supervisory(kREJ, rejected);
+    const auto again = Sent();
+    ASSERT_EQ(again.size(), 4u);
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(again[i].NS(), (rejected + static_cast<int>(i)) % 8);
+        EXPECT_EQ(again[i].PF(), i == 3);
+    }
+    EXPECT_EQ(again[0].info, first[2].info);
+    EXPECT_EQ(again[1].info, first[3].info);
 }
 
 TEST_F(YappSender, CancelInEachState) {

@@ -76,7 +76,10 @@ void Direwolf::WriteFiles(const std::filesystem::path& folder) {
     AddIfSet(out, "FRACK", l.frack, 0);
     AddIfSet(out, "RETRY", l.retry, 0);
     AddIfSet(out, "PACLEN", l.paclen, 0);
+    // The window in both numberings: two instances link with SABME (modulo
+    // 128), where EMAXFRAME (32 unless set) holds instead of MAXFRAME.
     AddIfSet(out, "MAXFRAME", l.maxframe, 0);
+    AddIfSet(out, "EMAXFRAME", l.maxframe, 0);
     AddIfSet(out, "MAXV22", l.maxv22, -1);
 }
 

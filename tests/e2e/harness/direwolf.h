@@ -18,7 +18,7 @@ struct LinkSettings {
     int frack = 0;     // T1 in seconds
     int retry = 0;     // N2
     int paclen = 0;    // N1, largest information field sent
-    int maxframe = 0;  // window k
+    int maxframe = 0;  // window k, modulo 8 and 128 alike
     int maxv22 = -1;   // SABME attempts before falling back to SABM
 };
 
