@@ -1,7 +1,7 @@
 #include "link/channel_routing.h"
 
-#include "link/ax25_codec.h"
 #include "link/callsign_text.h"
+#include "link/connection.h"
 #include "station/station.h"
 
 bool ChannelEngaged(const ConnectionState& c) {
@@ -11,8 +11,8 @@ bool ChannelEngaged(const ConnectionState& c) {
 int ChannelOfConnection(const Station& s, const std::string& remote, const std::string& local) {
     for (int i = 0; i < s.channels.Count; ++i) {
         const ConnectionState& c = s.channels.Records[i].conn;
-        if (ChannelEngaged(c) && SameCallsign(remote, DecodeCallsign(c.SessionAddress, 0)) &&
-            SameCallsign(local, DecodeCallsign(c.SessionAddress, 7)))
+        if (ChannelEngaged(c) && SameCallsign(remote, SessionRemoteCall(c)) &&
+            SameCallsign(local, SessionLocalCall(c)))
             return i;
     }
     return -1;

@@ -143,6 +143,14 @@ void CancelConnectAttempt(Station& s) {
     AppendPrompt(s);
 }
 
+std::string SessionLocalCall(const ConnectionState& c) {
+    return DecodeCallsign(c.SessionAddress, 7);
+}
+
+std::string SessionRemoteCall(const ConnectionState& c) {
+    return DecodeCallsign(c.SessionAddress, 0);
+}
+
 bool CarrierHeldByAnotherChannel(Station& s) {
     for (int i = 0; i < s.channels.Count; ++i) {
         if (i == s.channels.InHand || !s.channels.Records[i].conn.SessionActive) continue;

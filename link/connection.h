@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/bytes.h"
 
 class Station;
+struct ConnectionState;
 
 // SABM: repeated after 3 s without an answer, 5 repeats, given up at the 6th time-out.
 inline constexpr float kSabmRetrySeconds = 3.0f;
@@ -29,6 +31,9 @@ void DisconnectTerminal(Station& s);
 // does nothing when none is pending.
 void CancelConnectAttempt(Station& s);
 void ResetSession(Station& s);
+// The callsigns of a channel's connection as its address field names them.
+std::string SessionLocalCall(const ConnectionState& c);
+std::string SessionRemoteCall(const ConnectionState& c);
 // Switching the carrier off is refused, with the operator told, while a
 // channel other than the one in hand holds a session: its remote would be
 // left without a word.

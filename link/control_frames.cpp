@@ -20,8 +20,6 @@ Called WhoIsCalled(Station& s, const std::string& destination) {
     return Called::NotUs;
 }
 
-std::string LocalSessionCall(Station& s) { return DecodeCallsign(s.conn().SessionAddress, 7); }
-
 void ReportConnected(Station& s) {
     s.mailboxSession().PersonalMailboxSession = false;
     s.out().AppendConverseText("\r\n*** Connected to " + s.conn().RemoteCallsign + "\r\n");
@@ -68,7 +66,7 @@ void HandleSABME(Station& s, const Bytes& frame) {
 }
 
 void HandleDISC(Station& s, const Bytes& frame) {
-    if (!SameCallsign(DecodeCallsign(frame, 0), LocalSessionCall(s))) return;
+    if (!SameCallsign(DecodeCallsign(frame, 0), SessionLocalCall(s.conn()))) return;
     if (!s.conn().SessionActive) return SendDM(s, frame);
     if (!SameCallsign(DecodeCallsign(frame, 7), s.conn().RemoteCallsign)) return;
     SendUA(s, frame);
@@ -79,7 +77,7 @@ void HandleDISC(Station& s, const Bytes& frame) {
 // the mailbox connection.
 void HandleDM(Station& s, const Bytes& frame) {
     auto& c = s.conn();
-    if (!SameCallsign(DecodeCallsign(frame, 0), LocalSessionCall(s))) return;
+    if (!SameCallsign(DecodeCallsign(frame, 0), SessionLocalCall(s.conn()))) return;
     if (!c.RemoteCallsign.empty() && !SameCallsign(DecodeCallsign(frame, 7), c.RemoteCallsign))
         return;
     if (c.DisconnectPending) return EndWithMessage(s, "Disconnected from ");
@@ -109,7 +107,7 @@ void HandleControlFrame(Station& s, std::uint8_t c, const Bytes& frame) {
 
 void HandleUA(Station& s, const Bytes& frame) {
     auto& c = s.conn();
-    if (!SameCallsign(DecodeCallsign(frame, 0), LocalSessionCall(s))) return;
+    if (!SameCallsign(DecodeCallsign(frame, 0), SessionLocalCall(s.conn()))) return;
     if (!c.RemoteCallsign.empty() && !SameCallsign(DecodeCallsign(frame, 7), c.RemoteCallsign))
         return;
     if (c.DisconnectPending) return EndWithMessage(s, "Disconnected from ");

@@ -29,9 +29,6 @@ std::string MonitorPrefix(const Ax25Frame& f) {
     return f.source + " > " + f.destination + " " + MonitorPath(f);
 }
 
-std::string LocalSessionCall(Station& s) { return DecodeCallsign(s.conn().SessionAddress, 7); }
-std::string ConnectionRemote(Station& s) { return DecodeCallsign(s.conn().SessionAddress, 0); }
-
 // Runs the handler of a frame of the connection, then answers its poll.
 // Interop: Dire Wolf polls with RR P=1 on T1 expiry and drops the link when its
 // polls go unanswered.
@@ -78,9 +75,9 @@ HeardFrame Heard(const Ax25Frame& f, const Bytes& frame) {
 
 void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
     if (!f.HasInformation(frame)) return;
-    const std::string local = LocalSessionCall(s);
+    const std::string local = SessionLocalCall(s.conn());
     if (SameCallsign(f.source, local) || !s.conn().SessionActive || f.AwaitsDigipeater()) return;
-    if (SameCallsign(f.source, ConnectionRemote(s)) && SameCallsign(f.destination, local)) {
+    if (SameCallsign(f.source, SessionRemoteCall(s.conn())) && SameCallsign(f.destination, local)) {
         const Bytes info(frame.begin() + f.InfoAt(), frame.end());
         HandleConnectionFrame(s, f, [&] { AcceptIFrame(s, f.ns, f.nr, f.Pid(frame), info); });
         return;
@@ -90,11 +87,12 @@ void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 
 void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
     if (!s.conn().SessionActive || f.AwaitsDigipeater()) return;
-    const std::string local = LocalSessionCall(s);
+    const std::string local = SessionLocalCall(s.conn());
     if (SameCallsign(f.source, local)) return;
     // A node holding several links acknowledges and polls each user from the
     // same callsign: only what it says to us belongs to our link.
-    if (!SameCallsign(f.source, ConnectionRemote(s)) || !SameCallsign(f.destination, local)) return;
+    if (!SameCallsign(f.source, SessionRemoteCall(s.conn())) || !SameCallsign(f.destination, local))
+        return;
     const std::uint8_t type = f.control & 0x0F;
     if (type == kRR || type == kRNR) {
         HandleConnectionFrame(s, f, [&] { HandleRR_KISS(s, f.control, frame); });

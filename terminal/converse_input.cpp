@@ -65,10 +65,6 @@ int HeldElsewhere(const Station& s, const std::string& remote) {
     return held == s.channels.InHand ? -1 : held;
 }
 
-bool Busy(const ConnectionState& c) {
-    return c.SessionActive || c.ConnectPending || c.DisconnectPending;
-}
-
 // A callsign that cannot go on the air is refused before anything is sent.
 void ConnectCommand(Station& s, std::string_view text) {
     Output& out = s.out();
@@ -133,7 +129,7 @@ void HandleLocalCommand(Station& s, const std::string& command) {
     const std::string upper = ToUpperAscii(cmd);
     if (upper != "B" && upper != "D") {
         SendConverseLine(s, cmd);
-    } else if (Busy(s.conn())) {
+    } else if (ChannelEngaged(s.conn())) {
         DisconnectTerminal(s);
     } else {
         s.out().AppendConverseText("*** Not connected\r\n");

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "link/channel_routing.h"
 #include "link/connection.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
@@ -116,7 +117,7 @@ void FrmTerminal::wskiss_Close() {
     if (m_s.window.ActiveTransport == "TCP") m_s.window.ActiveTransport.clear();
     ForEachChannel(m_s.channels, [this] {
         const ConnectionState& c = m_s.conn();
-        if (c.SessionActive || c.ConnectPending || c.DisconnectPending) {
+        if (ChannelEngaged(c)) {
             ResetSession(m_s);
             m_s.out().AppendConverseText("\r\n*** TCP connection closed\r\n");
             AppendPrompt(m_s);
@@ -133,7 +134,7 @@ void FrmTerminal::ReconnectAfterDrop() {
     ForEachChannel(m_s.channels, [this, &carrier] {
         const ConnectionState& c = m_s.conn();
         const std::string lost = c.SessionActive ? c.RemoteCallsign : std::string();
-        if (c.SessionActive || c.ConnectPending || c.DisconnectPending) ResetSession(m_s);
+        if (ChannelEngaged(c)) ResetSession(m_s);
         m_s.out().AppendConverseText(
             TcpDroppedLines(ToCp1252(carrier.TcpHost()), carrier.TcpPort(), lost));
         m_s.out().ShowStatus(std::string(kTcpLostStatus));
