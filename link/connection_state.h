@@ -50,6 +50,10 @@ struct ConnectionState {
     float T1StartTime = 0;
     float SmoothedRoundTrip = 2.0f;  // SRTT, seconds
     bool RoundTripSample = false;    // nothing sent again since T1 started: the ack times it
+    // The least round trip per octet of the timed frames, seconds. A round trip
+    // is never shorter than its frames' air time, so a long flight's T1 is kept
+    // above this times its octets: it may not expire while the frames go out.
+    float OctetRoundTrip = 0;
     bool AckPending = false;         // an I-frame taken awaits our RR
     float AckPendingSince = 0;
     bool TimerRecovery = false;  // our poll is out, waiting for the answer with F set

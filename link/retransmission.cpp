@@ -42,19 +42,33 @@ void StartT1(Station& s, bool timesRoundTrip) {
     s.conn().RoundTripSample = timesRoundTrip;
 }
 
+// Address, control, PID, information and FCS.
+std::size_t FrameOctets(const ConnectionState& c, const Bytes& info) {
+    return c.SessionAddress.size() + 4 + info.size();
+}
+
+// The first `frames` kept frames, oldest first.
+std::size_t OctetsKept(const ConnectionState& c, std::size_t frames) {
+    std::size_t octets = 0;
+    for (std::size_t i = 0; i < frames && i < c.Unacknowledged.size(); ++i)
+        octets += FrameOctets(c, c.Unacknowledged[i].info);
+    return octets;
+}
+
 void CountOutstanding(ConnectionState& c) {
     c.OutstandingCount = static_cast<std::int16_t>(c.Unacknowledged.size());
 }
 
 // The AX.25 2.2 smoothing, seven parts of the old estimate and one of the new
 // sample, for a round trip that shrinks. A longer one is taken at once: a
-// window of long frames after short exchanges would otherwise see T1 expire
-// while its own frames are still on the air.
-void SampleRoundTrip(Station& s) {
+// channel grown busier would otherwise draw a poll for every round trip until
+// the average caught up.
+void SampleRoundTrip(Station& s, std::size_t ackedOctets) {
     auto& c = s.conn();
     if (!c.Parameters.adaptiveT1 || !c.RoundTripSample || c.RetryCount > 0) return;
     const float sample = ElapsedSeconds(c.T1StartTime, s.clock().TimeOfDay());
     c.SmoothedRoundTrip = std::max(sample, (7 * c.SmoothedRoundTrip + sample) / 8);
+    c.OctetRoundTrip = std::min(c.OctetRoundTrip, sample / static_cast<float>(ackedOctets));
     c.T1Backoff = 0;
 }
 
@@ -73,6 +87,9 @@ void TakeLinkParameters(Station& s) {
     c.Parameters = ReadLinkParameters(s.userSettings());
     c.MaxOutstanding = static_cast<std::int16_t>(c.Parameters.window);
     c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
+    // The set T1 is meant for one frame of text without a path and its answer.
+    c.OctetRoundTrip =
+        c.SmoothedRoundTrip / static_cast<float>(kAddressLength + 4 + c.Parameters.textField);
 }
 
 // No new frame goes while our poll awaits its answer: the frames sent again
@@ -97,7 +114,7 @@ bool AcknowledgeUpTo(Station& s, int nr) {
     const auto acked = static_cast<std::size_t>(SequenceDistance(nr, c.AckSeq));
     if (acked > c.Unacknowledged.size()) return false;
     if (acked == 0) return true;
-    SampleRoundTrip(s);
+    SampleRoundTrip(s, OctetsKept(c, acked));
     c.AckSeq = nr;
     c.Unacknowledged.erase(c.Unacknowledged.begin(), c.Unacknowledged.begin() + acked);
     CountOutstanding(c);
@@ -135,7 +152,11 @@ void LeaveTimerRecovery(Station& s) {
 
 float CurrentT1(const ConnectionState& c) {
     if (!c.Parameters.adaptiveT1) return c.Parameters.t1Seconds;
-    const float base = std::clamp(2 * c.SmoothedRoundTrip, kMinAdaptiveT1, link_limits::kMaxT1);
+    // A poll is short, and the frames it asks about went out long ago.
+    const float inFlight =
+        c.TimerRecovery ? 0 : c.OctetRoundTrip * static_cast<float>(OctetsKept(c, kMaxKept));
+    const float base =
+        std::clamp(2 * std::max(c.SmoothedRoundTrip, inFlight), kMinAdaptiveT1, link_limits::kMaxT1);
     return std::min(base * static_cast<float>(1 + c.T1Backoff), link_limits::kMaxT1);
 }
 

@@ -152,7 +152,9 @@ void YappReceiveStart(Station& s, int ns, const Bytes&) {
     s.conn().RecvSeq = ns + 1;
     AcknowledgeEverything(s);
     SendYappAck(s, yapp::kAckRR);
-    SendRR_KISS(s, false, false);
+    // With several frames in flight the ack's own N(R) is the acknowledgement:
+    // a second frame would only hold the channel before the header can come.
+    if (s.conn().MaxOutstanding <= 1) SendRR_KISS(s, false, false);
 }
 
 void YappReceiveData(Station& s, const Bytes& info) {

@@ -89,13 +89,13 @@ double DirewolfOwn() {
 int main() {
     try {
         const double ours = OurYapp(true);
-        std::printf("ours, YAPP, k = %d, %d-byte field: %.0f B/s\n", kWindow, kField, ours);
+        std::printf("ours, YAPP, k = %d, %d-byte field: %.1f B/s\n", kWindow, kField, ours);
         const double direwolf = DirewolfOwn();
-        std::printf("Dire Wolf, MAXFRAME and EMAXFRAME %d, PACLEN %d: %.0f B/s\n", kWindow, kField,
+        std::printf("Dire Wolf, MAXFRAME and EMAXFRAME %d, PACLEN %d: %.1f B/s\n", kWindow, kField,
                     direwolf);
         const double single = OurYapp(false);
-        std::printf("ours, YAPP, k = 1, 128-byte field (defaults): %.0f B/s\n", single);
-        std::printf("throughput ratio to Dire Wolf: %.2f\n", ours / direwolf);
+        std::printf("ours, YAPP, k = 1, 128-byte field (defaults): %.1f B/s\n", single);
+        std::printf("throughput ratio to Dire Wolf: %.3f\n", ours / direwolf);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"slow_channel_stops_at_the_ceiling", 20.0, 0, 30.0}),
     [](const auto& info) { return info.param.name; });
 
-// A window of long frames after short exchanges: T1 expires while the window
-// is still on the air. The backed-off T1 holds through the recovery's ack,
+// A round trip that grows, as on a channel grown busy: T1 expires before the
+// answer comes. The backed-off T1 holds through the recovery's ack,
 // which times nothing, until an ack times the longer round trip; that one is
 // taken at once.
 TEST(LinkWindow, T1GrowsToALongerRoundTripAfterRecoveries) {
@@ -273,6 +273,42 @@ TEST(LinkWindow, T1GrowsToALongerRoundTripAfterRecoveries) {
     t.RunFor(2.5);
     acknowledge(false);
     EXPECT_NEAR(CurrentT1(t.s.conn()), 5.0, 0.2) << "a longer round trip is taken at once";
+}
+
+// A channel of 1200 baud behind a modem that answers in 0.3 s: short
+// exchanges first, then a window of four long frames. T1 waits for the
+// window's own air time and polls only when its answer is overdue.
+TEST(LinkWindow, LongWindowAfterShortExchangesDrawsNoPollWhileItIsOnTheAir) {
+    TestStation t;
+    SetLink(t, "Window", "4");
+    SetLink(t, "AdaptiveT1", "Yes");
+    t.Connect();
+    constexpr double kOctetSeconds = 8.0 / 1200;
+    const auto roundTrip = [&](std::size_t octets) { return 0.3 + kOctetSeconds * octets; };
+    const auto acknowledge = [&] {
+        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn().SendSeq, true)));
+        ASSERT_EQ(t.s.conn().OutstandingCount, 0);
+    };
+    for (int n = 0; n < 40; ++n) {
+        SendIFrame(t.s, "x");
+        t.SetTime(t.Time() + roundTrip(19));
+        acknowledge();
+    }
+    const std::string line(200, 'y');
+    for (int n = 0; n < 4; ++n) SendIFrame(t.s, line);
+    t.Sent();
+    const double window = roundTrip(4 * (18 + line.size()));
+    t.RunFor(window);
+    EXPECT_FALSE(t.s.conn().TimerRecovery);
+    EXPECT_TRUE(t.Sent().empty()) << "no poll while the window is on the air";
+    acknowledge();
+
+    for (int n = 0; n < 4; ++n) SendIFrame(t.s, line);
+    t.Sent();
+    t.RunFor(2.5 * window);
+    EXPECT_TRUE(t.s.conn().TimerRecovery) << "the window's answer is lost: the poll follows";
+    EXPECT_EQ(t.Sent(), std::vector<std::string>{ToHex(Ax25("Q1AB", "N0CALL", Marking::Command,
+                                                            SControl(kRR, 0, true)))});
 }
 
 TEST(LinkWindow, DefaultsKeepOneFrameAndAFixedT1) {

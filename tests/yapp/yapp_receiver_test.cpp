@@ -74,6 +74,16 @@ TEST_F(YappReceiver, TestTxtExchangeByteForByte) {
     EXPECT_EQ(s.yapp().YappRxState, RX_IDLE);
 }
 
+// With several frames in flight an RR behind the ack would only keep the
+// sender's header off the air a little longer.
+TEST_F(YappReceiver, WithAWindowTheAckAloneAnswersTheSendInit) {
+    s.conn().MaxOutstanding = 4;
+    YappReceiveStart(s, 3, Hex("05 01"));
+    const auto sent = Sent();
+    ASSERT_EQ(Spell(sent), std::vector<std::string>{"I 06 01"});
+    EXPECT_EQ(sent[0].NR(), 4) << "its N(R) acknowledges the send-init";
+}
+
 TEST_F(YappReceiver, FinalBlocksOfTheSystemsOwnSender) {
     struct Case {
         const char* name;
