@@ -21,6 +21,8 @@ void PaneOutput::Attach(Station& station, ConverseChannels& converse, MonitorPan
     m_monitor = &monitor;
     m_status = &status;
     m_port = &port;
+    // A channel that has seen nothing yet is as idle as the window at its load.
+    m_statusText.fill("Ready");
 }
 
 ConversePane& PaneOutput::Converse() const { return *m_converse->Pane(m_station->channels.InHand); }

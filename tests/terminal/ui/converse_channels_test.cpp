@@ -94,6 +94,9 @@ TEST_F(ChannelsWindowTest, TabsFollowTheSessionsAndTheChannelShownOwnsTypingAndB
     EXPECT_EQ(frm->TxtConverse, frm->Channels()->Pane(0));
     EXPECT_FALSE(Shows("only for two"));
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Connected to Q1CD-1"));
+
+    Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready")) << "a channel never used is idle";
 }
 
 }  // namespace
