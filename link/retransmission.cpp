@@ -42,16 +42,16 @@ void StartT1(Station& s, bool timesRoundTrip) {
     s.conn().RoundTripSample = timesRoundTrip;
 }
 
-// Address, control, PID, information and FCS.
-std::size_t FrameOctets(const ConnectionState& c, const Bytes& info) {
-    return c.SessionAddress.size() + 4 + info.size();
+// An I-frame on the air: its address field, control, PID, information and FCS.
+std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength) {
+    return addressLength + 4 + infoLength;
 }
 
-// The first `frames` kept frames, oldest first.
+// The oldest `frames` kept frames.
 std::size_t OctetsKept(const ConnectionState& c, std::size_t frames) {
     std::size_t octets = 0;
-    for (std::size_t i = 0; i < frames && i < c.Unacknowledged.size(); ++i)
-        octets += FrameOctets(c, c.Unacknowledged[i].info);
+    for (std::size_t i = 0; i < frames; ++i)
+        octets += FrameOctets(c.SessionAddress.size(), c.Unacknowledged[i].info.size());
     return octets;
 }
 
@@ -88,8 +88,8 @@ void TakeLinkParameters(Station& s) {
     c.MaxOutstanding = static_cast<std::int16_t>(c.Parameters.window);
     c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
     // The set T1 is meant for one frame of text without a path and its answer.
-    c.OctetRoundTrip =
-        c.SmoothedRoundTrip / static_cast<float>(kAddressLength + 4 + c.Parameters.textField);
+    c.OctetRoundTrip = c.SmoothedRoundTrip /
+                       static_cast<float>(FrameOctets(kAddressLength, c.Parameters.textField));
 }
 
 // No new frame goes while our poll awaits its answer: the frames sent again
@@ -154,9 +154,11 @@ float CurrentT1(const ConnectionState& c) {
     if (!c.Parameters.adaptiveT1) return c.Parameters.t1Seconds;
     // A poll is short, and the frames it asks about went out long ago.
     const float inFlight =
-        c.TimerRecovery ? 0 : c.OctetRoundTrip * static_cast<float>(OctetsKept(c, kMaxKept));
-    const float base =
-        std::clamp(2 * std::max(c.SmoothedRoundTrip, inFlight), kMinAdaptiveT1, link_limits::kMaxT1);
+        c.TimerRecovery
+            ? 0
+            : c.OctetRoundTrip * static_cast<float>(OctetsKept(c, c.Unacknowledged.size()));
+    const float base = std::clamp(2 * std::max(c.SmoothedRoundTrip, inFlight), kMinAdaptiveT1,
+                                  link_limits::kMaxT1);
     return std::min(base * static_cast<float>(1 + c.T1Backoff), link_limits::kMaxT1);
 }
 

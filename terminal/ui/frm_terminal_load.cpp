@@ -57,7 +57,8 @@ void FrmTerminal::Form_Load() {
     InitKissBuffer(m_s);
 
     Timer1->start(kServiceTickMs);
-    m_s.out().ShowStatus("Ready");
+    // Channels shown later, when the setup window raises their count, start idle too.
+    m_qs.output.ShowStatusOfEveryChannel("Ready");
     PreparePanes();
 
     CboTNC->clear();

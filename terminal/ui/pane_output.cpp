@@ -21,8 +21,6 @@ void PaneOutput::Attach(Station& station, ConverseChannels& converse, MonitorPan
     m_monitor = &monitor;
     m_status = &status;
     m_port = &port;
-    // A channel that has seen nothing yet is as idle as the window at its load.
-    m_statusText.fill("Ready");
 }
 
 ConversePane& PaneOutput::Converse() const { return *m_converse->Pane(m_station->channels.InHand); }
@@ -34,6 +32,12 @@ void PaneOutput::ShowStatus(const std::string& text) {
     const Channels& c = m_station->channels;
     m_statusText[c.InHand] = text;
     if (c.InHand == c.Shown) m_status->setText(FromCp1252(StatusLineText(text)));
+}
+
+void PaneOutput::ShowStatusOfEveryChannel(const std::string& text) {
+    if (!Attached()) return;
+    m_statusText.fill(text);
+    ShowChannelStatus();
 }
 
 void PaneOutput::ShowChannelStatus() {

@@ -25,6 +25,8 @@ class PaneOutput final : public Output {
                 QLineEdit& status, QLineEdit& port);
     // The status line shows the status of the channel now shown.
     void ShowChannelStatus();
+    // Every channel, those not yet in use included, takes this status.
+    void ShowStatusOfEveryChannel(const std::string& text);
 
     void ShowStatus(const std::string& text) override;
     void AppendConverseText(const std::string& text) override;
