@@ -27,6 +27,11 @@ void InitSendState(YappState& y, YappFile file) {
     y.YappTxActive = true;
 }
 
+// With a window the end of transmission follows the last block at once: waiting
+// for AF first would cost the channel a turn-round for nothing, and the link
+// delivers the two in order.
+bool EndOfTransmissionRunsOn(const Station& s) { return s.conn().MaxOutstanding > 1; }
+
 // Back to no transfer; the queue is emptied with it.
 void EndSend(Station& s) {
     s.yapp().YappTxActive = false;
@@ -49,6 +54,9 @@ void AbandonSend(Station& s) {
 void CompleteSend(Station& s) {
     const std::string name = s.yapp().YappTxFileName;
     EndSend(s);
+    // AF and AT came together, and nothing of ours follows to carry N(R):
+    // without an RR the receiver's T1 would have to poll for them.
+    if (EndOfTransmissionRunsOn(s)) SendRR_KISS(s, false, false);
     s.out().AppendConverseText("*** YAPP complete: " + name + "\r\n");
     s.out().AppendConverseText("\r\ncmd:");
     s.progress().TransferComplete(name);
@@ -82,16 +90,21 @@ void TakeFromBlock(YappState& y, Bytes& frame, std::size_t field) {
     y.YappTxBlockPos += n;
 }
 
-// The block on its way is all sent: its data counts, and the next block is
-// read. False when the file has no more, or cannot be read (the send ends).
+// The block on its way is all sent: its data counts. True when it was the file's last.
+bool CountSentBlock(Station& s) {
+    YappState& y = s.yapp();
+    if (!y.YappTxBlockPending) return false;
+    y.YappTxBlockPending = false;
+    y.YappTxFilePos += y.YappTxBlockDataLen;
+    s.progress().UpdateProgress(y.YappTxFilePos, y.YappTxFileSize);
+    return y.YappTxBlockFinal;
+}
+
+// The block on its way is counted, and the next block is read. False when the
+// file has no more, or cannot be read (the send ends).
 bool StartNextBlock(Station& s) {
     YappState& y = s.yapp();
-    if (y.YappTxBlockPending) {
-        y.YappTxBlockPending = false;
-        y.YappTxFilePos += y.YappTxBlockDataLen;
-        s.progress().UpdateProgress(y.YappTxFilePos, y.YappTxFileSize);
-        if (y.YappTxBlockFinal) return false;
-    }
+    if (CountSentBlock(s)) return false;
     const std::int32_t remaining = y.YappTxFileSize - y.YappTxFilePos;
     if (remaining < 1) return false;
     const auto data = ReadYappFilePiece(s, y.YappTxPath, y.YappTxFilePos,
@@ -101,6 +114,8 @@ bool StartNextBlock(Station& s) {
         return false;
     }
     YappDataBlock block = BuildYappDataBlock(*data, remaining <= yapp::kMaxBlockData);
+    if (block.final && EndOfTransmissionRunsOn(s))
+        block.bytes.insert(block.bytes.end(), {yapp::ET, 0x01});
     y.YappTxBlock = std::move(block.bytes);
     y.YappTxBlockTotal = static_cast<std::int32_t>(y.YappTxBlock.size());
     y.YappTxBlockFinal = block.final;
@@ -160,11 +175,16 @@ void YappSendSegment(Station& s) {
     Bytes frame;
     TakeFromBlock(y, frame, field);
     // With several frames in flight the blocks run on from frame to frame, so
-    // that every frame but the file's last is full. The final block stays
-    // pending until its acknowledgement, as with one frame in flight.
+    // that every frame but the file's last is full, and ET rides behind the
+    // final block.
     while (s.conn().MaxOutstanding > 1 && frame.size() < field && !y.YappTxBlockFinal) {
         if (!StartNextBlock(s)) break;
         TakeFromBlock(y, frame, field);
+    }
+    if (y.YappTxBlockFinal && y.YappTxBlockPos == y.YappTxBlockTotal &&
+        EndOfTransmissionRunsOn(s)) {
+        CountSentBlock(s);
+        y.TxState = TX_WAIT_AT;
     }
     if (y.YappTxActive) SendYappFrame(s, frame);
 }
@@ -201,7 +221,9 @@ void YappSendWhileWindowOpen(Station& s) {
 // rejected segment itself. New segments follow while the window has room, as
 // after an RR.
 void YappTxHandleREJ(Station& s) {
-    if (s.yapp().TxState != TX_DATA) return;
+    const int state = s.yapp().TxState;
+    // Frames of the file are still kept when the end of transmission ran on.
+    if (state != TX_DATA && !(state == TX_WAIT_AT && EndOfTransmissionRunsOn(s))) return;
     ResendUnacknowledged(s);
     YappSendWhileWindowOpen(s);
 }

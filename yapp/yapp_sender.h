@@ -2,7 +2,8 @@
 // into logical blocks and each block into I-frames of at most the link's YAPP
 // field (128 bytes unless set), as many as the link's window allows, and
 // closes with the end-of-transmission exchange. With k above 1 the blocks run
-// on from one I-frame into the next, so that every frame is full.
+// on from one I-frame into the next, so that every frame is full, and ET
+// follows the final block without waiting for the receiver's AF.
 #pragma once
 
 #include <string>

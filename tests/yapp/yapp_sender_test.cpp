@@ -130,7 +130,8 @@ TEST_F(YappSender, BlockFramingAtTheEdges) {
 }
 
 // With several frames in flight the same blocks run on from frame to frame:
-// every frame but the last is full, whatever the field and the file's size.
+// every frame but the last is full, whatever the field and the file's size,
+// and ET follows the final block without waiting for AF.
 TEST_F(YappSender, WithSeveralFramesInFlightTheBlocksFillEveryFrame) {
     struct Case {
         const char* name;
@@ -140,9 +141,11 @@ TEST_F(YappSender, WithSeveralFramesInFlightTheBlocksFillEveryFrame) {
         std::vector<std::size_t> frames;
     };
     const Case cases[] = {
-        {"1000 bytes in 256-byte frames", 256, 4, 1000, {256, 256, 256, 242}},
-        {"257 bytes in 128-byte frames", 128, 2, 257, {128, 128, 7}},
-        {"1 byte", 128, 4, 1, {5}},
+        {"1000 bytes in 256-byte frames", 256, 4, 1000, {256, 256, 256, 244}},
+        {"257 bytes in 128-byte frames", 128, 2, 257, {128, 128, 9}},
+        {"1 byte", 128, 4, 1, {7}},
+        {"ET in a frame of its own", 128, 2, 252, {128, 128, 2}},
+        {"ET cut between frames", 128, 2, 251, {128, 128, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,10 +162,14 @@ TEST_F(YappSender, WithSeveralFramesInFlightTheBlocksFillEveryFrame) {
         EXPECT_EQ(first.size(), std::min<std::size_t>(c.window, c.frames.size()));
         const auto frames = RunData(first);
         EXPECT_EQ(Sizes(frames), c.frames);
-        EXPECT_EQ(Joined(frames), oneInFlight) << "the blocks themselves are unchanged";
+        EXPECT_EQ(Joined(frames), Concat({oneInFlight, Hex("04 01")}))
+            << "the blocks themselves are unchanged";
         EXPECT_EQ(progress.done, static_cast<std::int32_t>(c.size));
         Answer(Hex("06 03"));
+        EXPECT_TRUE(Sent().empty()) << "ET went already";
         Answer(Hex("06 04"));
+        EXPECT_EQ(s.yapp().YappMode, 0);
+        EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"}) << "AF and AT acknowledged";
     }
 }
 
@@ -222,6 +229,26 @@ TEST_F(YappSender, RejectInAWindowRefillsItWithOnePoll) {
     }
     EXPECT_EQ(again[0].info, first[2].info);
     EXPECT_EQ(again[1].info, first[3].info);
+}
+
+// The final block and ET are gone, but the frames are kept until acknowledged:
+// a REJ still sends them again.
+TEST_F(YappSender, RejectAfterTheEndOfTransmissionWentSendsTheFileEndAgain) {
+    s.conn().MaxOutstanding = 4;
+    s.conn().Parameters.yappField = 256;
+    const auto first = StartData("END.BIN", Pattern(600));
+    std::vector<Bytes> frames;
+    for (const auto& f : first) frames.push_back(f.info);
+    ASSERT_EQ(Sizes(frames), (std::vector<std::size_t>{256, 256, 98}));
+    Supervisory(kREJ, first[1].NS());
+    const auto again = Sent();
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0].info, first[1].info);
+    EXPECT_EQ(again[1].info, first[2].info);
+    Answer(Hex("06 04"));
+    EXPECT_EQ(Converse(),
+              "*** YAPP sending: END.BIN (600 bytes)\r\n"
+              "*** YAPP complete: END.BIN\r\n\r\ncmd:");
 }
 
 TEST_F(YappSender, CancelInEachState) {
