@@ -27,10 +27,11 @@ void InitSendState(YappState& y, YappFile file) {
     y.YappTxActive = true;
 }
 
-// With a window the end of transmission follows the last block at once: waiting
-// for AF first would cost the channel a turn-round for nothing, and the link
-// delivers the two in order.
-bool EndOfTransmissionRunsOn(const Station& s) { return s.conn().MaxOutstanding > 1; }
+// With a window the packets run on from one I-frame into the next, so that every
+// frame is full, and ET follows the last block at once: waiting for AF first
+// would cost the channel a turn-round for nothing, and the link delivers the
+// two in order.
+bool PacketsRunOn(const Station& s) { return s.conn().MaxOutstanding > 1; }
 
 // Back to no transfer; the queue is emptied with it.
 void EndSend(Station& s) {
@@ -56,7 +57,7 @@ void CompleteSend(Station& s) {
     EndSend(s);
     // AF and AT came together, and nothing of ours follows to carry N(R):
     // without an RR the receiver's T1 would have to poll for them.
-    if (EndOfTransmissionRunsOn(s)) SendRR_KISS(s, false, false);
+    if (PacketsRunOn(s)) SendRR_KISS(s, false, false);
     s.out().AppendConverseText("*** YAPP complete: " + name + "\r\n");
     s.out().AppendConverseText("\r\ncmd:");
     s.progress().TransferComplete(name);
@@ -114,8 +115,7 @@ bool StartNextBlock(Station& s) {
         return false;
     }
     YappDataBlock block = BuildYappDataBlock(*data, remaining <= yapp::kMaxBlockData);
-    if (block.final && EndOfTransmissionRunsOn(s))
-        block.bytes.insert(block.bytes.end(), {yapp::ET, 0x01});
+    if (block.final && PacketsRunOn(s)) block.bytes.insert(block.bytes.end(), {yapp::ET, 0x01});
     y.YappTxBlock = std::move(block.bytes);
     y.YappTxBlockTotal = static_cast<std::int32_t>(y.YappTxBlock.size());
     y.YappTxBlockFinal = block.final;
@@ -174,15 +174,12 @@ void YappSendSegment(Station& s) {
     const std::size_t field = s.conn().Parameters.yappField;
     Bytes frame;
     TakeFromBlock(y, frame, field);
-    // With several frames in flight the blocks run on from frame to frame, so
-    // that every frame but the file's last is full, and ET rides behind the
-    // final block.
-    while (s.conn().MaxOutstanding > 1 && frame.size() < field && !y.YappTxBlockFinal) {
+    while (PacketsRunOn(s) && frame.size() < field && !y.YappTxBlockFinal) {
         if (!StartNextBlock(s)) break;
         TakeFromBlock(y, frame, field);
     }
-    if (y.YappTxBlockFinal && y.YappTxBlockPos == y.YappTxBlockTotal &&
-        EndOfTransmissionRunsOn(s)) {
+    // Once the final block and its ET are handed over, only AT is awaited.
+    if (y.YappTxBlockFinal && y.YappTxBlockPos == y.YappTxBlockTotal && PacketsRunOn(s)) {
         CountSentBlock(s);
         y.TxState = TX_WAIT_AT;
     }
@@ -223,7 +220,7 @@ void YappSendWhileWindowOpen(Station& s) {
 void YappTxHandleREJ(Station& s) {
     const int state = s.yapp().TxState;
     // Frames of the file are still kept when the end of transmission ran on.
-    if (state != TX_DATA && !(state == TX_WAIT_AT && EndOfTransmissionRunsOn(s))) return;
+    if (state != TX_DATA && !(state == TX_WAIT_AT && PacketsRunOn(s))) return;
     ResendUnacknowledged(s);
     YappSendWhileWindowOpen(s);
 }
