@@ -1,4 +1,4 @@
-// Byte arrays and the system's text: one byte per character in Windows-1252.
+// Byte arrays and the program's text: one byte per character in Windows-1252.
 // Text in the logic is a std::string holding those bytes; conversion to and from
 // Unicode happens only at the Qt boundary (platform/qt/text_codec.h).
 #pragma once

@@ -1,4 +1,4 @@
-// Paths as the system's text (Windows-1252 bytes) and as the file system's
+// Paths as the program's text (Windows-1252 bytes) and as the file system's
 // names (UTF-8 on Linux). Every path the logic shows or builds from settings is
 // text; it becomes a file system path only here, so both ways agree.
 #pragma once

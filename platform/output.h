@@ -1,5 +1,5 @@
 // The output operations through which the logic writes to the main window's
-// converse pane, monitor pane and status line. Every Part writes through these;
+// converse pane, monitor pane and status line. Every module writes through these;
 // the main window provides the real form, tests a recording fake.
 #pragma once
 

@@ -1,7 +1,7 @@
 // A process's image name on Linux is not one field: the kernel's command name
 // is cut to 15 characters and, for a script, names the script, while the first
 // word of the command line keeps the full name (under Wine a Windows path).
-// Both are listed so either spelling is found, as the system's text like the
+// Both are listed so either spelling is found, as the program's text like the
 // paths they are compared with.
 #include "platform/proc_image_names.h"
 

@@ -1,5 +1,5 @@
 // The process list on Linux, read from /proc: for every process its command
-// name and the file name of the program it was started as, as the system's text.
+// name and the file name of the program it was started as, as the program's text.
 #pragma once
 
 #include <filesystem>

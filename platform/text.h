@@ -1,4 +1,4 @@
-// Small rules over the system's text (Windows-1252 bytes): blanks trimmed,
+// Small rules over the program's text (Windows-1252 bytes): blanks trimmed,
 // letters upper-cased and compared without regard to case. Only ASCII letters
 // change case; the values these rules meet are ASCII.
 #pragma once

@@ -1,4 +1,4 @@
-// How the text of a session is written on the wire: the system's Windows-1252,
+// How the text of a session is written on the wire: the program's Windows-1252,
 // or UTF-8 as most Linux systems and many European stations send it. Received
 // UTF-8 is decided line by line, so a station that sends Windows-1252 still
 // reads right with UTF-8 chosen.

@@ -1,4 +1,4 @@
-// The system's code page, one character at a time. Windows-1252 is Latin-1
+// The program's code page, one character at a time. Windows-1252 is Latin-1
 // except for 0x80..0x9F, which hold typographic characters; the five codes it
 // leaves undefined map to the C1 controls of the same value, as Windows itself
 // does, so every byte survives a round trip.

@@ -1,4 +1,4 @@
-// Every settings file the system keeps, with its one spelling and its placement.
+// Every settings file the program keeps, with its one spelling and its placement.
 // Names match without regard to letter case, so a reader that once spelled a
 // name differently ("Callsign.txt", "soundmodempacket.dat") still finds these.
 #pragma once

@@ -1,5 +1,5 @@
 // Settings files on a case-sensitive file system: every operation first looks
-// for an existing file whose name differs only in letter case, so the system
+// for an existing file whose name differs only in letter case, so the program
 // reads and rewrites one file whatever case its name was given.
 #include "setup/settings_store.h"
 

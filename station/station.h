@@ -1,4 +1,4 @@
-// The station: one object owning every record of the system's state and the
+// The station: one object owning every record of the program's state and the
 // platform services the logic reaches the outside through. Every operation of
 // the logic is a free function taking the station, so tests start from a fresh
 // station and two stations can talk to each other in one process.

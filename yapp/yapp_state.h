@@ -1,6 +1,6 @@
 // YAPP transfer state of both directions. YappMode is 2 while a transfer in
 // either direction owns the link; the receiver's and the sender's fields keep
-// the names the rest of the system knows them by.
+// the names the rest of the program knows them by.
 #pragma once
 
 #include <cstdint>

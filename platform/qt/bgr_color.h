@@ -1,4 +1,4 @@
-// The system keeps colours as 32-bit 0x00BBGGRR values (red in the low byte);
+// The program keeps colours as 32-bit 0x00BBGGRR values (red in the low byte);
 // these convert them to and from Qt's colours at the window boundary.
 #pragma once
 

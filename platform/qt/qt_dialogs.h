@@ -1,4 +1,4 @@
-// Message boxes in their Qt form: modal, with the system's icon, title and text.
+// Message boxes in their Qt form: modal, with the program's icon, title and text.
 #pragma once
 
 #include "platform/dialogs.h"

@@ -1,5 +1,5 @@
-// Values are the system's text (Windows-1252 bytes) converted at this boundary;
-// every save is written through at once, as the system keeps nothing unsaved.
+// Values are the program's text (Windows-1252 bytes) converted at this boundary;
+// every save is written through at once, as the program keeps nothing unsaved.
 #include "platform/qt/qt_user_settings.h"
 
 #include "platform/dialogs.h"

@@ -1,4 +1,4 @@
-// Qt strings to and from the system's code page (platform/windows1252.h).
+// Qt strings to and from the program's code page (platform/windows1252.h).
 #include "platform/qt/text_codec.h"
 
 #include "platform/windows1252.h"

@@ -1,4 +1,4 @@
-// The one conversion between the system's text (Windows-1252 bytes in a
+// The one conversion between the program's text (Windows-1252 bytes in a
 // std::string) and Qt's Unicode strings. Every window and Qt service converts
 // through this pair, so a byte read from the wire shows as the same character
 // everywhere and goes back out as the same byte. A session's text may be

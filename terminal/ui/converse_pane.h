@@ -1,4 +1,4 @@
-// The converse pane: a rich-text box whose text the rules read as the system's
+// The converse pane: a rich-text box whose text the rules read as the program's
 // logical text, lines joined by CR LF, the typed line after the last CR LF. One
 // widget line is one logical line, so what the operator sees and what the rules
 // read agree wherever the operator edits. It builds on the plain-text editor,

@@ -1,5 +1,5 @@
 // FrmTerminal, the main window: converse and monitor panes, status line, carrier
-// and TNC buttons, beacon controls, the clock. Controls carry the system's names
+// and TNC buttons, beacon controls, the clock. Controls carry the program's names
 // and each handler is named after its control and event; a handler turns the
 // event into calls on the station's logic.
 #pragma once
@@ -137,7 +137,8 @@ class FrmTerminal : public QWidget {
     void Timer1_Timer();
     void TimerClock_Timer();
 
-    // Handlers whose behaviour belongs to later parts of the system.
+    // The other buttons: serial carrier, TNC set-up, beacon, YAPP, mailbox,
+    // setup windows, restart and the heard list.
     void cmdConnectSerial_Click();
     void Cmdsetkiss_Click();
     void cmdBeaconToggle_Click();

@@ -1,4 +1,4 @@
-// The main window's load and unload, in the order the system fixes, the clock,
+// The main window's load and unload, in the order the program needs, the clock,
 // clearing the panes and restyling the converse pane.
 #include <QComboBox>
 #include <QLineEdit>

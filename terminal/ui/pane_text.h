@@ -1,4 +1,4 @@
-// A pane's widget text read as the system's logical text: each line break of
+// A pane's widget text read as the program's logical text: each line break of
 // the widget (between blocks, or a line separator inside one) is CR LF, and
 // embedded objects are not text. Characters become bytes in the encoding given.
 #pragma once

@@ -83,7 +83,7 @@ TEST_F(DirectorySetupTest, ProgramEnterStoresOnlyAnExistingFile) {
     EXPECT_EQ(tmp.Read("Term/soundmodempacket.DAT"), Folder("dw") + "/direwolf\r\n");
 }
 
-// The window's folder and file name are the system's text; the disk's names are UTF-8.
+// The window's folder and file name are the program's text; the disk's names are UTF-8.
 TEST_F(DirectorySetupTest, ProgramEnterFindsAPathWithLettersBeyondAscii) {
     const std::string folder = Folder("Mod\xE8m"), file = "s\xF3undmodem";
     fs::create_directory(FileSystemPath(folder));

@@ -1,4 +1,4 @@
-// A fresh station starts in the state the system starts in.
+// A fresh station starts in the state the program starts in.
 #include "station/station.h"
 
 #include <gtest/gtest.h>

@@ -49,7 +49,7 @@ TEST_F(QtProcessesTest, DireWolfStandInStartsInItsFolderAndIsSeenRunning) {
     EXPECT_EQ(dialogs.boxes[0].text, "direwolf is already running.");
 }
 
-// The stored path is the system's text; the disk's names and the process
+// The stored path is the program's text; the disk's names and the process
 // list's are UTF-8.
 TEST_F(QtProcessesTest, ModemWithLettersBeyondAsciiIsFoundStartedAndSeenRunning) {
     const std::string path = PathText(tmp.path()) + "/Mod\xE8m/s\xF3undmodem";
