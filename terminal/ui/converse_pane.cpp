@@ -97,7 +97,7 @@ void ConversePane::ReplaceLastLine(const std::string& text, const Style& style) 
     QTextCursor c(document());
     c.setPosition(last.position() + last.text().lastIndexOf(QChar::LineSeparator) + 1);
     c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    c.insertText(FromCp1252(text), RunFormat(style));
+    c.insertText(FromSessionText(text, Encoding()), RunFormat(style));
     setTextCursor(c);
 }
 

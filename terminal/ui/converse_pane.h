@@ -53,7 +53,8 @@ class ConversePane : public QPlainTextEdit {
     QStringList TakePastedLines();
     // Inserts the text at the end as it stands, as typing it there would.
     void TypeAtEnd(const QString& text, const Style& style);
-    // The text after the last line break gives way to this one, in one style.
+    // The text after the last line break gives way to this one, in one style;
+    // the text is in the pane's encoding, as LastLine gives it.
     void ReplaceLastLine(const std::string& text, const Style& style);
     // Insertion point to the end, nothing selected.
     void MoveToEnd();
