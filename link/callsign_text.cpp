@@ -34,7 +34,7 @@ CallsignCheck Fault(CallsignFault fault) { return {fault, {}}; }
 }  // namespace
 
 CallsignCheck CheckCallsign(std::string_view text) {
-    const std::string_view trimmed = TrimBlanks(text);
+    const std::string_view trimmed = TrimSpaces(text);
     if (trimmed.empty()) return Fault(CallsignFault::Empty);
     if (EqualsIgnoreCase(trimmed, kCallsignPlaceholder)) return Fault(CallsignFault::Placeholder);
     const std::string upper = ToUpperAscii(trimmed);
@@ -72,13 +72,13 @@ std::string CallsignFaultText(CallsignFault fault) {
 }
 
 std::string CallsignRefusal(std::string_view text, CallsignFault fault) {
-    return "Invalid callsign " + ToUpperAscii(TrimBlanks(text)) + ": " + CallsignFaultText(fault);
+    return "Invalid callsign " + ToUpperAscii(TrimSpaces(text)) + ": " + CallsignFaultText(fault);
 }
 
 std::string NormalizeCallsign(const std::string& text) {
     CallsignCheck check = CheckCallsign(text);
     if (check.fault == CallsignFault::None) return std::move(check.canonical);
-    return ToUpperAscii(TrimBlanks(text));
+    return ToUpperAscii(TrimSpaces(text));
 }
 
 bool SameCallsign(const std::string& a, const std::string& b) {

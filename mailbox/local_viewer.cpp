@@ -57,9 +57,9 @@ void DeleteCommand(Station& s, const std::string& digits) {
 
 // The line as the viewer reads it: upper case, its own and the terminal's prompt cut off.
 std::string ViewerCommand(const std::string& cmd) {
-    std::string c = ToUpperAscii(TrimBlanks(cmd));
-    if (c.starts_with("COMMAND:")) c = std::string(TrimBlanks(c.substr(8)));
-    if (c.starts_with("CMD:")) c = std::string(TrimBlanks(c.substr(4)));
+    std::string c = ToUpperAscii(TrimSpaces(cmd));
+    if (c.starts_with("COMMAND:")) c = std::string(TrimSpaces(c.substr(8)));
+    if (c.starts_with("CMD:")) c = std::string(TrimSpaces(c.substr(4)));
     return c;
 }
 

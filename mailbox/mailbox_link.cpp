@@ -24,22 +24,22 @@ std::string CallerLine(const std::string& text) {
     std::string input;
     for (char c : text)
         if (c != '\r' && c != '\n' && c != '\0') input += c;
-    input = std::string(TrimBlanks(input));
+    input = std::string(TrimSpaces(input));
     if (ToUpperAscii(input.substr(0, 8)) == "COMMAND:")
-        input = std::string(TrimBlanks(input.substr(8)));
+        input = std::string(TrimSpaces(input.substr(8)));
     return input;
 }
 
 void HandleEntryLine(Station& s, std::string input) {
     MailboxSession& m = s.mailboxSession();
-    if (input.starts_with(">")) input = std::string(TrimBlanks(input.substr(1)));
+    if (input.starts_with(">")) input = std::string(TrimSpaces(input.substr(1)));
     if (ToUpperAscii(input) != "/EX") {
         if (!m.MailboxMessageText.empty()) m.MailboxMessageText += CRLF;
         m.MailboxMessageText += input;
         Reply(s, "> ");
         return;
     }
-    if (TrimBlanks(m.MailboxMessageText).empty())
+    if (TrimSpaces(m.MailboxMessageText).empty())
         Reply(s, "\r\n*** Message was empty - not saved ***\r\n");
     else if (SaveMailboxMessage(s, m.MailboxMessageText))
         Reply(s, "\r\n*** Message saved ***\r\n");

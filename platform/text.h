@@ -1,6 +1,6 @@
-// Small rules over the program's text (Windows-1252 bytes): blanks trimmed,
-// letters upper-cased and compared without regard to case. Only ASCII letters
-// change case; the values these rules meet are ASCII.
+// Small rules over the program's text (Windows-1252 bytes): spaces or blanks
+// trimmed, letters upper-cased and compared without regard to case. Only ASCII
+// letters change case; the values these rules meet are ASCII.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,15 @@
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// What the operator or a remote station wrote (typed lines, callsigns, file
+// names, mailbox lines) loses its outer spaces only: a tab there is text.
+inline std::string_view TrimSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// A value read from a settings file loses spaces and tabs alike.
 inline std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

@@ -40,7 +40,7 @@ std::string Refusal(const PathFault& fault) {
 ConnectRequest ParseConnectCommand(std::string_view text) {
     const std::vector<std::string> words = Words(text);
     if (words.size() < 2 || (words[1] != "V" && words[1] != "VIA"))
-        return {ToUpperAscii(TrimBlanks(text)), {}, {}};
+        return {ToUpperAscii(TrimSpaces(text)), {}, {}};
     ConnectRequest request{words[0], {words.begin() + 2, words.end()}, {}};
     for (auto& digipeater : request.digipeaters) digipeater = NormalizeCallsign(digipeater);
     if (request.digipeaters.empty())

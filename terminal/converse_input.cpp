@@ -32,14 +32,14 @@ std::string_view PromptOf(std::string_view line) {
 // The text without a leading prefix in any letter case, trimmed again.
 std::string WithoutPrefix(const std::string& text, std::string_view prefix) {
     if (!EqualsIgnoreCase(std::string_view(text).substr(0, prefix.size()), prefix)) return text;
-    return std::string(TrimBlanks(std::string_view(text).substr(prefix.size())));
+    return std::string(TrimSpaces(std::string_view(text).substr(prefix.size())));
 }
 
 // The TNC's own command interpreter reads the line; its answer comes back on the port.
 void SendPlainSerialLine(Station& s, std::string_view lastLine) {
     if (!s.carrier().IsSerialOpen()) return;
     if (EqualsIgnoreCase(lastLine.substr(0, 4), "CMD:")) lastLine.remove_prefix(4);
-    const std::string line(TrimBlanks(WithoutLineBreaks(lastLine)));
+    const std::string line(TrimSpaces(WithoutLineBreaks(lastLine)));
     s.carrier().WriteSerialText(line + "\r");
     s.out().AppendConverseText("\r\n");
 }
@@ -96,12 +96,12 @@ void ConnectCommand(Station& s, std::string_view text) {
 void ConverseEnter(Station& s, const std::string& lastLine) {
     const std::string_view afterPrompt =
         std::string_view(lastLine).substr(PromptOf(lastLine).size());
-    s.typedLines.Add(std::string(TrimBlanks(WithoutLineBreaks(afterPrompt))));
+    s.typedLines.Add(std::string(TrimSpaces(WithoutLineBreaks(afterPrompt))));
     if (SerialPlainTextMode(s)) {
         SendPlainSerialLine(s, lastLine);
         return;
     }
-    const std::string typed(TrimBlanks(WithoutLineBreaks(lastLine)));
+    const std::string typed(TrimSpaces(WithoutLineBreaks(lastLine)));
     if (s.localView().LocalMailboxMode) {
         LocalMailboxLine(s, typed);
     } else if (s.conn().SessionActive) {
@@ -124,7 +124,7 @@ std::optional<std::string> RecallTypedLine(Station& s, const std::string& lastLi
 }
 
 void HandleLocalCommand(Station& s, const std::string& command) {
-    const std::string cmd(TrimBlanks(command));
+    const std::string cmd(TrimSpaces(command));
     if (cmd.empty()) return;
     const std::string upper = ToUpperAscii(cmd);
     if (upper != "B" && upper != "D") {
@@ -137,7 +137,7 @@ void HandleLocalCommand(Station& s, const std::string& command) {
 }
 
 void SendConverseLine(Station& s, const std::string& text) {
-    const std::string line(TrimBlanks(text));
+    const std::string line(TrimSpaces(text));
     if (s.conn().SessionActive) {
         if (s.conn().DisconnectPending) {
             s.out().AppendConverseText("*** Disconnect in progress\r\n");
@@ -149,7 +149,7 @@ void SendConverseLine(Station& s, const std::string& text) {
     }
     if (line.empty()) return;
     if (EqualsIgnoreCase(std::string_view(line).substr(0, 2), "C "))
-        ConnectCommand(s, TrimBlanks(std::string_view(line).substr(2)));
+        ConnectCommand(s, TrimSpaces(std::string_view(line).substr(2)));
     else
         s.out().AppendConverseText("\r\n*** Not connected - type C <callsign> to connect\r\n");
 }

@@ -18,7 +18,7 @@ struct CallsignRow {
 
 const CallsignRow kRows[] = {
     {"plain", "Q1AB", CallsignFault::None, "Q1AB"},
-    {"lower case and blanks", " \tq1ab-7  ", CallsignFault::None, "Q1AB-7"},
+    {"lower case and spaces", "  q1ab-7  ", CallsignFault::None, "Q1AB-7"},
     {"SSID 0 is the callsign alone", "Q1AB-0", CallsignFault::None, "Q1AB"},
     {"station SSID 0", "n0call-0", CallsignFault::None, "N0CALL"},
     {"leading zeros in the SSID", "Q1AB-05", CallsignFault::None, "Q1AB-5"},
@@ -46,6 +46,7 @@ const CallsignRow kRows[] = {
     {"inner space", "Q1 AB", CallsignFault::BadCharacter, ""},
     {"slash", "Q1AB/P", CallsignFault::BadCharacter, ""},
     {"control byte", std::string("Q1\0AB", 5), CallsignFault::BadCharacter, ""},
+    {"tab at either end", "\tQ1AB-7 \t", CallsignFault::BadCharacter, ""},
 };
 
 class CallsignText : public testing::TestWithParam<CallsignRow> {};
