@@ -4,13 +4,9 @@
 #include <cctype>
 #include <string_view>
 
-namespace {
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
+#include "platform/text.h"
 
+namespace {
 // Refused by the file systems a receive folder may sit on (FAT and NTFS
 // volumes mounted on Linux included).
 bool Refused(unsigned char c) {

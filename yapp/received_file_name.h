@@ -7,7 +7,7 @@
 
 inline constexpr const char* kYappDefaultFileName = "YAPP.DAT";
 
-// The bare file name: blanks trimmed, everything up to the last "/" or "\", a
+// The bare file name: spaces trimmed, everything up to the last "/" or "\", a
 // drive prefix and leading dots dropped, characters file systems refuse
 // replaced by "_"; "YAPP.DAT" when nothing usable is left.
 std::string SafeReceivedFileName(std::string_view headerName);

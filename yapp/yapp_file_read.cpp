@@ -7,7 +7,6 @@
 
 #include "platform/file_path.h"
 #include "platform/regular_file.h"
-#include "platform/text.h"
 #include "station/station.h"
 
 namespace {
@@ -47,8 +46,7 @@ std::optional<YappFile> OpenYappFile(Station& s, const std::string& path) {
         ReportUnreadable(s, path, std::strerror(errno));
         return std::nullopt;
     }
-    return YappFile{std::string(TrimBlanks(PathText(file.filename()))), path,
-                    static_cast<std::int32_t>(size)};
+    return YappFile{PathText(file.filename()), path, static_cast<std::int32_t>(size)};
 }
 
 std::optional<Bytes> ReadYappFilePiece(Station& s, const std::string& path, std::int32_t pos,

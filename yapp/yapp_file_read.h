@@ -14,7 +14,7 @@ class Station;
 inline constexpr std::uint64_t kYappMaxFileSize = 0x7FFFFFFF;
 
 struct YappFile {
-    std::string name;  // bare name, trimmed, as the header carries it
+    std::string name;  // bare name, as the file system gives it
     std::string path;  // as given
     std::int32_t size = 0;
 };

@@ -3,7 +3,10 @@
 
 #include <utility>
 
-std::optional<Bytes> BuildYappHeader(const std::string& name, std::int32_t size) {
+#include "platform/text.h"
+
+std::optional<Bytes> BuildYappHeader(const std::string& fileName, std::int32_t size) {
+    const std::string_view name = TrimSpaces(fileName);
     const std::string sizeText = std::to_string(size);
     const std::size_t n = name.size() + sizeText.size() + 2;
     if (n > yapp::kMaxHeaderLength) return std::nullopt;

@@ -29,7 +29,8 @@ inline constexpr int kMaxBlockData = 256;
 inline constexpr std::size_t kMaxHeaderLength = 255;  // the one length byte
 }  // namespace yapp
 
-// 01, n, name, 00, size digits, 00; nothing when n would not fit its byte.
+// 01, n, name, 00, size digits, 00, the name without its outer spaces;
+// nothing when n would not fit its byte.
 std::optional<Bytes> BuildYappHeader(const std::string& name, std::int32_t size);
 
 struct YappDataBlock {

@@ -90,6 +90,41 @@ TEST_F(YappSender, TestTxtExchangeByteForByte) {
     EXPECT_EQ(s.yapp().TxState, TX_IDLE);
 }
 
+// The name is shown and reported as the file system gives it; the header
+// carries it without its outer spaces, tabs included as text.
+TEST_F(YappSender, NameIsShownAsItIsAndTheHeaderLosesOnlyOuterSpaces) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string header;
+    };
+    const Case cases[] = {
+        {"outer spaces", "  my notes.txt ", "my notes.txt"},
+        {"outer tabs", "\tnotes.txt\t", "\tnotes.txt\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        out.Clear();
+        YappStartSend(s, WriteSource(c.file, Pattern(3)));
+        EXPECT_EQ(Converse(), "*** YAPP sending: " + c.file + " (3 bytes)\r\n");
+        EXPECT_EQ(progress.fileName, c.file);
+        Sent();
+        Answer(Hex("06 01"));
+        const auto header = Sent();
+        ASSERT_EQ(header.size(), 1u);
+        const Bytes length{static_cast<std::uint8_t>(c.header.size() + 3)};
+        EXPECT_EQ(header[0].info,
+                  Concat({Hex("01"), length, ToBytes(c.header), {0}, ToBytes("3"), {0}}));
+        Answer(Hex("06 02"));
+        Acknowledge();
+        Answer(Hex("06 03"));
+        out.Clear();
+        Answer(Hex("06 04"));
+        EXPECT_EQ(Converse(), "*** YAPP complete: " + c.file + "\r\n\r\ncmd:");
+        EXPECT_EQ(progress.completed, c.file);
+    }
+}
+
 TEST_F(YappSender, BlockFramingAtTheEdges) {
     struct Case {
         const char* name;

@@ -34,6 +34,9 @@ frmYappProgress::frmYappProgress(Station& s, int channel, QWidget* parent)
     lblDirection = Label(this, "lblDirection");
     lblFileName = Label(this, "lblFileName");
     lblProgress = Label(this, "lblProgress");
+    // A remote station's file name is shown as it is, never read as markup.
+    lblFileName->setTextFormat(Qt::PlainText);
+    lblProgress->setTextFormat(Qt::PlainText);
     lblRate = Label(this, "lblRate");
     lblTimeLeft = Label(this, "lblTimeLeft");
     lblStatus = Label(this, "lblStatus");

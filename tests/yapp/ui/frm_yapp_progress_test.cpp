@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 
 #include "station/station.h"
@@ -73,6 +74,22 @@ TEST_F(FrmYappProgress, StartUpdateAndComplete) {
     EXPECT_EQ(Text(w.lblProgress), "Complete: TEST.TXT");
     EXPECT_EQ(w.ProgressBar1->value(), 1024);
     EXPECT_EQ(w.cmdCancel->text(), "Close");
+}
+
+// A screen reader reads what the operator sees: the name, spaces and all,
+// never taken for markup.
+TEST_F(FrmYappProgress, FileNameIsShownAsItIs) {
+    const auto readOut = [](QLabel* label) {
+        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    };
+    for (const QString& name :
+         {QStringLiteral("  my  notes.txt "), QStringLiteral("<b>x</b> a.txt")}) {
+        SCOPED_TRACE(name.toStdString());
+        w.StartTransfer("Receiving", name.toStdString(), 10);
+        EXPECT_EQ(readOut(w.lblFileName), name);
+        w.TransferComplete(name.toStdString());
+        EXPECT_EQ(readOut(w.lblProgress), "Complete: " + name);
+    }
 }
 
 TEST_F(FrmYappProgress, UnknownSizeLeavesTheWindowAsStarted) {
