@@ -23,6 +23,8 @@ std::filesystem::path LogFolder(const Station& s) {
 }  // namespace
 
 void SessionStarted(Station& s, SessionOrigin origin) {
+    // A remote that calls again starts afresh on a link whose session never ended.
+    SessionEnded(s);
     const OperatorSettings choices = ReadOperatorSettings(s.userSettings());
     if (origin != SessionOrigin::Operator) s.attention().StationCalled(choices.callSound);
     if (!choices.sessionLogs) return;

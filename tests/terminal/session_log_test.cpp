@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "link/connection.h"
 #include "setup/operator_settings.h"
@@ -80,6 +81,31 @@ TEST_F(SessionOverTheLink, CallerSessionIsLoggedAndNoticed) {
               "> hello Q1AB\r\n"
               "*** 18:02:09 Disconnected from Q1AB\r\n");
     EXPECT_EQ(t.attention.calls, std::vector<bool>{true});
+}
+
+// The remote's new SABM ends the session it had, whoever began that one.
+TEST_F(SessionOverTheLink, RemoteCallingAgainEndsTheLoggedSessionAndLogsTheNewOne) {
+    LogsOn();
+    const std::pair<std::function<void()>, std::string> firstSessions[] = {
+        {[&] { t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal)); },
+         "*** 18:02:09 Connection from Q1AB\r\n"},
+        {[&] { t.Connect("Q1AB"); }, "*** 18:02:09 Connected to Q1AB\r\n"},
+    };
+    for (const auto& [begin, opening] : firstSessions) {
+        SCOPED_TRACE(opening);
+        std::filesystem::remove_all(folder / "Logs");
+        begin();
+        t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 0), 0xF0, "cut short"));
+        t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal));
+        t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 0), 0xF0, "again\r"));
+        t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kDISC | kPollFinal));
+        EXPECT_EQ(Log(), opening +
+                             "< cut short\r\n"
+                             "*** 18:02:09 Disconnected from Q1AB\r\n"
+                             "*** 18:02:09 Connection from Q1AB\r\n"
+                             "< again\r\n"
+                             "*** 18:02:09 Disconnected from Q1AB\r\n");
+    }
 }
 
 TEST_F(SessionOverTheLink, EachChannelBeyondTheFirstLogsInAFolderOfItsOwn) {
