@@ -1,5 +1,5 @@
 // Each choice is one key of its own section, "Yes" or "No" like the mailbox
-// switch; anything but "Yes" reads as off.
+// switch; a missing key or any other text reads as the choice's default.
 #include "setup/operator_settings.h"
 
 #include <array>
@@ -12,19 +12,23 @@
 namespace {
 using Member = bool OperatorSettings::*;
 
-constexpr std::array<std::pair<std::string_view, Member>, 5> kKeys{{
+constexpr std::array<std::pair<std::string_view, Member>, 6> kKeys{{
     {user_keys::kMonitorTimeStamps, &OperatorSettings::monitorTimeStamps},
     {user_keys::kHideSupervisory, &OperatorSettings::hideSupervisory},
     {user_keys::kOnlyThisStation, &OperatorSettings::onlyThisStation},
     {user_keys::kSessionLogs, &OperatorSettings::sessionLogs},
+    {user_keys::kCallWindow, &OperatorSettings::callWindow},
     {user_keys::kCallSound, &OperatorSettings::callSound},
 }};
 }  // namespace
 
 OperatorSettings ReadOperatorSettings(UserSettings& settings) {
     OperatorSettings choices;
-    for (const auto& [key, member] : kKeys)
-        choices.*member = EqualsIgnoreCase(settings.Get(user_keys::kOperator, key, "No"), "Yes");
+    for (const auto& [key, member] : kKeys) {
+        const std::string stored = settings.Get(user_keys::kOperator, key, "");
+        if (EqualsIgnoreCase(stored, "Yes")) choices.*member = true;
+        if (EqualsIgnoreCase(stored, "No")) choices.*member = false;
+    }
     return choices;
 }
 

@@ -1,6 +1,6 @@
 // The operator's own choices for the monitor pane, session logs and the notice
-// of a call. Every one is off unless the operator switches it on, so a new
-// operator sees the terminal as it always was.
+// of a call. Each starts as the terminal always was: the window asks for
+// attention when a station calls, everything else is off until switched on.
 #pragma once
 
 #include "platform/user_settings.h"
@@ -10,6 +10,7 @@ struct OperatorSettings {
     bool hideSupervisory = false;  // RR, RNR and REJ
     bool onlyThisStation = false;  // frames to or from the station's callsign
     bool sessionLogs = false;
+    bool callWindow = true;
     bool callSound = false;
 };
 

@@ -36,6 +36,7 @@ inline constexpr std::string_view kMonitorTimeStamps = "MonitorTimeStamps";
 inline constexpr std::string_view kHideSupervisory = "HideSupervisory";
 inline constexpr std::string_view kOnlyThisStation = "OnlyThisStation";
 inline constexpr std::string_view kSessionLogs = "SessionLogs";
+inline constexpr std::string_view kCallWindow = "CallWindow";
 inline constexpr std::string_view kCallSound = "CallSound";
 
 // The stations heard, one line each, kept across restarts.

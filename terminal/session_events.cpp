@@ -26,7 +26,8 @@ void SessionStarted(Station& s, SessionOrigin origin) {
     // A remote that calls again starts afresh on a link whose session never ended.
     SessionEnded(s);
     const OperatorSettings choices = ReadOperatorSettings(s.userSettings());
-    if (origin != SessionOrigin::Operator) s.attention().StationCalled(choices.callSound);
+    if (origin != SessionOrigin::Operator)
+        s.attention().StationCalled({.showWindow = choices.callWindow, .sound = choices.callSound});
     if (!choices.sessionLogs) return;
     s.sessionLog().Begin(LogFolder(s), s.conn().RemoteCallsign, origin, s.clock().Now());
     ReportLogFailure(s);

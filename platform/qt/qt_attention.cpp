@@ -7,8 +7,8 @@ QtAttention::QtAttention()
     : alert([](QWidget* window) { QApplication::alert(window); }),
       sound([] { QApplication::beep(); }) {}
 
-void QtAttention::StationCalled(bool withSound) {
+void QtAttention::StationCalled(CallNotice notice) {
     if (!m_window || m_window->isActiveWindow()) return;
-    alert(m_window);
-    if (withSound) sound();
+    if (notice.showWindow) alert(m_window);
+    if (notice.sound) sound();
 }

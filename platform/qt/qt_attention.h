@@ -15,7 +15,7 @@ class QtAttention final : public Attention {
 
     // The window that asks for attention; none, and nothing is asked.
     void Attach(QWidget* window) { m_window = window; }
-    void StationCalled(bool withSound) override;
+    void StationCalled(CallNotice notice) override;
 
     std::function<void(QWidget*)> alert;
     std::function<void()> sound;

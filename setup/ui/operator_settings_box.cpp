@@ -26,10 +26,12 @@ OperatorSettingsBox::OperatorSettingsBox(UserSettings& settings, QWidget* parent
     chkOnlyThisStation = CheckBox(
         "chkOnlyThisStation", "Monitor only frames to or from this station", now.onlyThisStation);
     chkSessionLogs = CheckBox("chkSessionLogs", "Keep session logs", now.sessionLogs);
+    chkCallWindow =
+        CheckBox("chkCallWindow", "Show the window when a station connects", now.callWindow);
     chkCallSound = CheckBox("chkCallSound", "Sound when a station connects", now.callSound);
     auto* column = new QVBoxLayout(this);
     for (QCheckBox* box : {chkMonitorTimeStamps, chkHideSupervisory, chkOnlyThisStation,
-                           chkSessionLogs, chkCallSound}) {
+                           chkSessionLogs, chkCallWindow, chkCallSound}) {
         column->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &OperatorSettingsBox::Save);
     }
@@ -40,5 +42,6 @@ void OperatorSettingsBox::Save() {
                                       .hideSupervisory = chkHideSupervisory->isChecked(),
                                       .onlyThisStation = chkOnlyThisStation->isChecked(),
                                       .sessionLogs = chkSessionLogs->isChecked(),
+                                      .callWindow = chkCallWindow->isChecked(),
                                       .callSound = chkCallSound->isChecked()});
 }

@@ -1,6 +1,7 @@
 // The setup window's group of the operator's choices: monitor time stamps and
-// filters, session logs and the sound of a call. Each box is saved as it is
-// ticked, so the monitor and the next session follow it without a restart.
+// filters, session logs, and the window and sound of a call. Each box is saved
+// as it is ticked, so the monitor and the next session follow it without a
+// restart.
 #pragma once
 
 #include <QGroupBox>
@@ -17,6 +18,7 @@ class OperatorSettingsBox : public QGroupBox {
     QCheckBox* chkHideSupervisory;
     QCheckBox* chkOnlyThisStation;
     QCheckBox* chkSessionLogs;
+    QCheckBox* chkCallWindow;
     QCheckBox* chkCallSound;
 
   private:

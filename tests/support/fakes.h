@@ -159,9 +159,9 @@ class InMemoryUserSettings : public UserSettings {
     }
 };
 
-// Keeps every request for the operator's attention: with sound or without.
+// Keeps every request for the operator's attention, with what it asked for.
 class RecordingAttention : public Attention {
   public:
-    std::vector<bool> calls;
-    void StationCalled(bool withSound) override { calls.push_back(withSound); }
+    std::vector<CallNotice> calls;
+    void StationCalled(CallNotice notice) override { calls.push_back(notice); }
 };

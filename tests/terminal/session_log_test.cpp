@@ -80,7 +80,7 @@ TEST_F(SessionOverTheLink, CallerSessionIsLoggedAndNoticed) {
               "< hi there\r\n"
               "> hello Q1AB\r\n"
               "*** 18:02:09 Disconnected from Q1AB\r\n");
-    EXPECT_EQ(t.attention.calls, std::vector<bool>{true});
+    EXPECT_EQ(t.attention.calls, (std::vector<CallNotice>{{.showWindow = true, .sound = true}}));
 }
 
 // The remote's new SABM ends the session it had, whoever began that one.

@@ -1,6 +1,7 @@
 // The operator's choices in the real setup window, each ticked and cleared
 // again with frames arriving at the real main window over the TCP carrier:
-// the monitor lines that follow, a caller's session log and the call's sound.
+// the monitor lines that follow, a caller's session log, and the call's
+// window and sound.
 #include "setup/ui/operator_settings_box.h"
 
 #include <QCheckBox>
@@ -26,6 +27,16 @@ class OperatorSettingsTest : public TcpModemFixture {
     QCheckBox* Box(const char* name) {
         if (!dir) dir = frmDirectory::Open(*s, *frm);
         return dir->findChild<OperatorSettingsBox*>()->findChild<QCheckBox*>(name);
+    }
+    // Q1AB calls and leaves again; true once the pane shows the end.
+    bool Called(QTcpSocket& peer) {
+        Send(peer, Ax25("N0CALL", "Q1AB", Cmd, kSABM | kPollFinal));
+        Send(peer, Ax25("N0CALL", "Q1AB", Cmd, kDISC | kPollFinal));
+        const bool ended = QTest::qWaitFor([&] {
+            return frm->TxtConverse->Text().ends_with("Disconnected from Q1AB\r\n\r\ncmd:");
+        });
+        frm->TxtConverse->clear();
+        return ended;
     }
     // Lines the monitor gains while the frames arrive; the last frame is a UI
     // frame "end" that every choice shows.
@@ -92,36 +103,54 @@ TEST_F(OperatorSettingsTest, SessionLogAndCallSoundFollowTheirBoxes) {
     qs->attention.sound = [&] { ++sounds; };
     QTcpSocket* peer = Open();
     ASSERT_NE(peer, nullptr);
-    const auto call = [&] {
-        Send(*peer, Ax25("N0CALL", "Q1AB", Cmd, kSABM | kPollFinal));
-        Send(*peer, Ax25("N0CALL", "Q1AB", Cmd, kDISC | kPollFinal));
-        return QTest::qWaitFor([&] {
-            return frm->TxtConverse->Text().ends_with("Disconnected from Q1AB\r\n\r\ncmd:");
-        });
-    };
     const auto log = [&] { return folder.Read("prog/Logs/2024-05-01.txt"); };
 
-    ASSERT_TRUE(call());
+    ASSERT_TRUE(Called(*peer));
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(sounds, 0);
     EXPECT_EQ(log(), "");
 
     Box("chkSessionLogs")->click();
     Box("chkCallSound")->click();
-    frm->TxtConverse->clear();
-    ASSERT_TRUE(call());
+    ASSERT_TRUE(Called(*peer));
     EXPECT_EQ(sounds, 1);
     EXPECT_EQ(log(),
               "*** 18:02:09 Connection from Q1AB\r\n*** 18:02:09 Disconnected from Q1AB\r\n");
 
     Box("chkSessionLogs")->click();
     Box("chkCallSound")->click();
-    frm->TxtConverse->clear();
-    ASSERT_TRUE(call());
+    ASSERT_TRUE(Called(*peer));
     EXPECT_EQ(alerts, 3);
     EXPECT_EQ(sounds, 1);
     EXPECT_EQ(log(),
               "*** 18:02:09 Connection from Q1AB\r\n*** 18:02:09 Disconnected from Q1AB\r\n");
+}
+
+TEST_F(OperatorSettingsTest, CallWindowIsOnUntilClearedAndTheSoundKeepsToItsOwnBox) {
+    int alerts = 0, sounds = 0;
+    qs->attention.alert = [&](QWidget* w) { alerts += w == frm.get(); };
+    qs->attention.sound = [&] { ++sounds; };
+    QTcpSocket* peer = Open();
+    ASSERT_NE(peer, nullptr);
+    QCheckBox* window = Box("chkCallWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(), "Show the window when a station connects");
+    EXPECT_EQ(window->accessibleName(), window->text());
+    EXPECT_TRUE(window->isChecked());
+
+    window->click();
+    Box("chkCallSound")->click();
+    ASSERT_TRUE(Called(*peer));
+    EXPECT_EQ(alerts, 0);
+    EXPECT_EQ(sounds, 1);
+
+    delete dir.data();
+    EXPECT_FALSE(Box("chkCallWindow")->isChecked());
+    Box("chkCallWindow")->click();
+    Box("chkCallSound")->click();
+    ASSERT_TRUE(Called(*peer));
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(sounds, 1);
 }
 
 }  // namespace
