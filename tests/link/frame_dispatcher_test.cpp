@@ -24,6 +24,7 @@ struct DispatchCase {
     std::vector<std::string> monitor;
     std::string received;
     std::vector<std::string> sent;  // AX.25 frames in answer, hex
+    std::string routed = {};        // shown as another station's text to us
 };
 
 class Dispatch : public testing::TestWithParam<DispatchCase> {};
@@ -35,6 +36,7 @@ TEST_P(Dispatch, MonitorsFiltersAndRoutes) {
     ProcessAx25Frame(t.s, c.frame);
     EXPECT_EQ(t.out.Of("monitor"), c.monitor);
     EXPECT_EQ(t.out.All("received"), c.received);
+    EXPECT_EQ(t.out.All("routed"), c.routed);
     EXPECT_EQ(t.Sent(), c.sent);
 }
 
@@ -72,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      Ax25("N0CALL-5", "Q9XYZ", Cmd, 0x00, 0xF0, "hi\r"),
                      {"Q9XYZ > N0CALL-5 [I] hi\r"},
-                     "hi\r\n",
-                     {}},
+                     "",
+                     {},
+                     "[Q9XYZ] hi\r\n"},
         DispatchCase{"node_routed_with_other_pid_is_only_monitored",
                      true,
                      Ax25("N0CALL-5", "Q9XYZ", Cmd, 0x00, 0xCF, "hi\r"),
@@ -90,8 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      Ax25("N0CALL-2", "Q1AB", Cmd, 0x00, 0xF0, "x"),
                      {"Q1AB > N0CALL-2 [I] x"},
-                     "x",
-                     {}},
+                     "",
+                     {},
+                     "[Q1AB] x\r\n"},
         DispatchCase{"rr_of_the_connection",
                      true,
                      Ax25("N0CALL-1", "Q1AB", Cmd, 0x21),
@@ -238,5 +242,65 @@ INSTANTIATE_TEST_SUITE_P(
                     OtherDestinationCase{"mailbox_session_third_station", true, "Q3XY"},
                     OtherDestinationCase{"mailbox_session_station_callsign", true, "N0CALL"}),
     [](const auto& info) { return info.param.name; });
+
+struct RoutedCase {
+    const char* name;
+    int channels;
+    std::vector<std::string> callers;  // each calls N0CALL-1 and takes the lowest idle channel
+    int shown;
+    Bytes frame;
+    std::string routed;  // on the channel shown
+};
+
+class NodeRoutedText : public testing::TestWithParam<RoutedCase> {};
+
+// Text to another SSID of ours that belongs to no session shows on the channel
+// the operator looks at, after its sender, however many channels there are;
+// it moves no link and draws no answer.
+TEST_P(NodeRoutedText, ShowsOnTheChannelShownAfterItsSender) {
+    const auto& c = GetParam();
+    TestStation t("N0CALL-1");
+    t.s.channels.Count = c.channels;
+    for (const std::string& caller : c.callers)
+        t.Receive(Ax25("N0CALL-1", caller, Cmd, kSABM | kPollFinal));
+    t.s.channels.Shown = t.s.channels.InHand = c.shown;
+    t.Sent();
+    t.out.Clear();
+    t.Receive(c.frame);
+    EXPECT_EQ(t.out.AllOn("routed", c.shown), c.routed);
+    EXPECT_EQ(t.out.All("routed"), c.routed) << "on no other channel";
+    EXPECT_EQ(t.out.All("received"), "");
+    EXPECT_TRUE(t.Sent().empty());
+    for (int i = 0; i < c.channels; ++i) EXPECT_EQ(t.s.channels.Records[i].conn.RecvSeq, 0);
+}
+
+const Bytes kToSsid5 = Ax25("N0CALL-5", "Q9XYZ", Cmd, IControl(0, 0), 0xF0, "hi\r");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NodeRoutedText,
+    testing::Values(
+        RoutedCase{"one_channel_in_a_session", 1, {"Q1AB"}, 0, kToSsid5, "[Q9XYZ] hi\r\n"},
+        RoutedCase{"two_channels_one_idle", 2, {"Q1AB"}, 0, kToSsid5, "[Q9XYZ] hi\r\n"},
+        RoutedCase{"two_channels_the_idle_one_shown", 2, {"Q1AB"}, 1, kToSsid5, "[Q9XYZ] hi\r\n"},
+        RoutedCase{"three_channels_all_in_sessions",
+                   3,
+                   {"Q1AB", "Q1CD", "Q1EF"},
+                   1,
+                   kToSsid5,
+                   "[Q9XYZ] hi\r\n"},
+        RoutedCase{"no_session_on_any_channel", 2, {}, 0, kToSsid5, ""},
+        RoutedCase{"a_sessions_remote_to_another_ssid",
+                   2,
+                   {"Q1AB", "Q1CD"},
+                   0,
+                   Ax25("N0CALL-2", "Q1CD", Cmd, IControl(0, 0), 0xF0, "psst"),
+                   "[Q1CD] psst\r\n"},
+        RoutedCase{"every_line_after_its_sender",
+                   1,
+                   {"Q1AB"},
+                   0,
+                   Ax25("N0CALL-5", "Q9XYZ", Cmd, IControl(0, 0), 0xF0, "one\r\rtwo\r\nthree"),
+                   "[Q9XYZ] one\r\n[Q9XYZ] two\r\n[Q9XYZ] three\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
