@@ -58,6 +58,16 @@ std::string MonitorLine(const Ax25Frame& f, const Bytes& frame) {
     return {};
 }
 
+// A frame whose addresses are no callsigns is not AX.25: it is listed, but
+// never acted on, so that no such address is answered on the air or kept as a
+// session's remote.
+bool AddressedByCallsigns(const Ax25Frame& f) {
+    if (!IsCallsignAsDecoded(f.destination) || !IsCallsignAsDecoded(f.source)) return false;
+    for (const Digipeater& d : f.digipeaters)
+        if (!IsCallsignAsDecoded(d.callsign)) return false;
+    return true;
+}
+
 HeardFrame Heard(const Ax25Frame& f, const Bytes& frame) {
     return {.source = f.source,
             .destination = f.destination,
@@ -106,6 +116,7 @@ void ProcessAx25Frame(Station& s, const Bytes& frame) {
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
     MonitorHeardFrame(s, Heard(f, frame));
+    if (!AddressedByCallsigns(f)) return;
     ChannelInHand inHand(s.channels, ChannelForFrame(s, f.source, f.destination));
     switch (f.kind) {
         case FrameClass::I:

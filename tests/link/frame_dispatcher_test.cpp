@@ -1,5 +1,6 @@
 // The dispatcher: which received frames are monitored, which reach the
-// connection, which are shown as node-routed text, which are dropped. The
+// connection, which are shown as node-routed text, which are dropped, and that
+// frames whose addresses are no callsigns are listed but never acted on. The
 // station is N0CALL-1; "connected" means a connection to Q1AB.
 #include "link/frame_dispatcher.h"
 
@@ -301,6 +302,57 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    Ax25("N0CALL-5", "Q9XYZ", Cmd, IControl(0, 0), 0xF0, "one\r\rtwo\r\nthree"),
                    "[Q9XYZ] one\r\n[Q9XYZ] two\r\n[Q9XYZ] three\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A callsign field as it stands on the air: six characters, each shifted left.
+Bytes WithCallsignBytes(Bytes frame, std::size_t at, const std::string& six) {
+    for (std::size_t k = 0; k < 6; ++k)
+        frame[at + k] = static_cast<std::uint8_t>(static_cast<unsigned char>(six[k]) << 1);
+    return frame;
+}
+
+struct BadAddressCase {
+    const char* name;
+    Bytes sabm;  // to the station N0AB, from Q1AB unless the row changes a field
+};
+
+class AddressesThatAreNoCallsigns : public testing::TestWithParam<BadAddressCase> {};
+
+// A call is taken only from and to callsigns; any other such frame is listed
+// in the heard list and never answered: a DM would put the same bytes on the
+// air as an address again.
+TEST_P(AddressesThatAreNoCallsigns, CallIsNotTakenNorAnswered) {
+    TestStation t("N0AB");
+    t.s.channels.Count = 2;
+    t.Receive(GetParam().sabm);
+    EXPECT_TRUE(t.Sent().empty());
+    for (int i = 0; i < t.s.channels.Count; ++i) {
+        EXPECT_FALSE(t.s.channels.Records[i].conn.SessionActive);
+        EXPECT_EQ(t.s.channels.Records[i].conn.RemoteCallsign, "");
+    }
+    EXPECT_EQ(t.out.All("converse"), "");
+    EXPECT_EQ(t.s.heard.list.Stations().size(), 1u);
+    // The same call from a callsign is taken.
+    t.Receive(Ax25("N0AB", "Q1AB", Cmd, kSABM | kPollFinal));
+    EXPECT_EQ(t.Sent(),
+              std::vector<std::string>{ToHex(Ax25("Q1AB", "N0AB", Rsp, kUA | kPollFinal))});
+}
+
+const Bytes kSabm = Ax25("N0AB", "Q1AB", Cmd, kSABM | kPollFinal);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddressesThatAreNoCallsigns,
+    testing::Values(
+        BadAddressCase{"tab_inside_the_source", WithCallsignBytes(kSabm, 7, "Q1\tAB ")},
+        BadAddressCase{"tab_after_the_source", WithCallsignBytes(kSabm, 7, "Q1AB\t ")},
+        BadAddressCase{"lf_in_the_source", WithCallsignBytes(kSabm, 7, "Q1\nAB ")},
+        BadAddressCase{"cr_after_the_source", WithCallsignBytes(kSabm, 7, "Q1AB\r ")},
+        BadAddressCase{"nul_in_the_source", WithCallsignBytes(kSabm, 7, std::string("Q1\0AB ", 6))},
+        BadAddressCase{"equals_sign_in_the_source", WithCallsignBytes(kSabm, 7, "Q1=AB ")},
+        BadAddressCase{"source_of_spaces_only", WithCallsignBytes(kSabm, 7, "      ")},
+        BadAddressCase{"tab_after_the_destination", WithCallsignBytes(kSabm, 0, "N0AB\t ")},
+        BadAddressCase{"lf_in_a_digipeater",
+                       WithCallsignBytes(Via(kSabm, {"DIGI1*"}), 14, "DI\nGI1")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
