@@ -9,7 +9,10 @@ namespace {
 constexpr std::size_t kMaxCallsignLetters = 6;
 constexpr int kMaxSsid = 15;
 
-bool IsCallsignCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool IsCallsignCharacter(char c) {
+    const char upper = UpperAscii(c);
+    return (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9');
+}
 
 bool AllCallsignCharacters(std::string_view text) {
     for (const char c : text)
@@ -29,6 +32,18 @@ int SsidValue(std::string_view digits) {
     return value;
 }
 
+// What is wrong with the text as it stands, nothing trimmed.
+CallsignFault FaultOf(std::string_view text) {
+    const auto dash = text.find('-');
+    const std::string_view call = text.substr(0, dash);
+    if (!AllCallsignCharacters(call)) return CallsignFault::BadCharacter;
+    if (call.empty()) return CallsignFault::Empty;
+    if (call.size() > kMaxCallsignLetters) return CallsignFault::TooLong;
+    if (dash != std::string_view::npos && SsidValue(text.substr(dash + 1)) < 0)
+        return CallsignFault::BadSsid;
+    return CallsignFault::None;
+}
+
 CallsignCheck Fault(CallsignFault fault) { return {fault, {}}; }
 
 }  // namespace
@@ -37,21 +52,23 @@ CallsignCheck CheckCallsign(std::string_view text) {
     const std::string_view trimmed = TrimSpaces(text);
     if (trimmed.empty()) return Fault(CallsignFault::Empty);
     if (EqualsIgnoreCase(trimmed, kCallsignPlaceholder)) return Fault(CallsignFault::Placeholder);
+    if (const CallsignFault fault = FaultOf(trimmed); fault != CallsignFault::None)
+        return Fault(fault);
     const std::string upper = ToUpperAscii(trimmed);
     const auto dash = upper.find('-');
-    const std::string_view call = std::string_view(upper).substr(0, dash);
-    if (!AllCallsignCharacters(call)) return Fault(CallsignFault::BadCharacter);
-    if (call.empty()) return Fault(CallsignFault::Empty);
-    if (call.size() > kMaxCallsignLetters) return Fault(CallsignFault::TooLong);
-    if (dash == std::string::npos) return {CallsignFault::None, std::string(call)};
-    const int ssid = SsidValue(std::string_view(upper).substr(dash + 1));
-    if (ssid < 0) return Fault(CallsignFault::BadSsid);
-    if (ssid == 0) return {CallsignFault::None, std::string(call)};
-    return {CallsignFault::None, std::string(call) + "-" + std::to_string(ssid)};
+    const std::string call = upper.substr(0, dash);
+    const int ssid =
+        dash == std::string::npos ? 0 : SsidValue(std::string_view(upper).substr(dash + 1));
+    if (ssid == 0) return {CallsignFault::None, call};
+    return {CallsignFault::None, call + "-" + std::to_string(ssid)};
 }
 
 bool IsValidCallsign(std::string_view text) {
     return CheckCallsign(text).fault == CallsignFault::None;
+}
+
+bool IsCallsignAsDecoded(std::string_view decoded) {
+    return FaultOf(decoded) == CallsignFault::None;
 }
 
 std::string CallsignFaultText(CallsignFault fault) {

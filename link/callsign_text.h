@@ -23,6 +23,9 @@ inline constexpr std::string_view kCallsignPlaceholder = "Enter Station Call";
 CallsignCheck CheckCallsign(std::string_view text);
 // The text can go on the air as one address (station, remote or digipeater).
 bool IsValidCallsign(std::string_view text);
+// An address decoded from a received frame is a callsign: the check passes on
+// the text as it stands, so a TAB or other byte around it is not trimmed away.
+bool IsCallsignAsDecoded(std::string_view decoded);
 // Why, in a few words for the operator; empty for CallsignFault::None.
 std::string CallsignFaultText(CallsignFault fault);
 // "Invalid callsign " and the text as typed (trimmed, upper case), ": " and why.

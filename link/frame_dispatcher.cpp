@@ -14,7 +14,7 @@
 #include "link/connection.h"
 #include "link/heard_frame.h"
 #include "link/information_transfer.h"
-#include "link/received_text.h"
+#include "link/node_routed_text.h"
 #include "station/station.h"
 #include "terminal/monitor_feed.h"
 
@@ -40,13 +40,6 @@ void HandleConnectionFrame(Station& s, const Ax25Frame& f, Handler handle) {
     s.conn().PollPending = false;
 }
 
-void ShowNodeRoutedText(Station& s, const Ax25Frame& f, const Bytes& frame) {
-    const std::uint8_t pid = f.Pid(frame);
-    if (BaseCallsign(s.MyCallsign) != BaseCallsign(f.destination)) return;
-    if (pid != 0xF0 && pid != 0xFE) return;
-    s.out().AppendReceivedText(ReceivedTextLineEnds(ToText(frame, f.InfoAt())));
-}
-
 // The monitor shows I and UI frames with information, and every S frame.
 std::string MonitorLine(const Ax25Frame& f, const Bytes& frame) {
     switch (f.kind) {
@@ -65,6 +58,16 @@ std::string MonitorLine(const Ax25Frame& f, const Bytes& frame) {
     return {};
 }
 
+// A frame whose addresses are no callsigns is not AX.25: it is listed, but
+// never acted on, so that no such address is answered on the air or kept as a
+// session's remote.
+bool AddressedByCallsigns(const Ax25Frame& f) {
+    if (!IsCallsignAsDecoded(f.destination) || !IsCallsignAsDecoded(f.source)) return false;
+    for (const Digipeater& d : f.digipeaters)
+        if (!IsCallsignAsDecoded(d.callsign)) return false;
+    return true;
+}
+
 HeardFrame Heard(const Ax25Frame& f, const Bytes& frame) {
     return {.source = f.source,
             .destination = f.destination,
@@ -73,16 +76,17 @@ HeardFrame Heard(const Ax25Frame& f, const Bytes& frame) {
             .monitorLine = MonitorLine(f, frame)};
 }
 
+bool IsFrameOfTheConnection(const ConnectionState& c, const Ax25Frame& f) {
+    const std::string local = SessionLocalCall(c);
+    return c.SessionActive && !SameCallsign(f.source, local) &&
+           SameCallsign(f.source, SessionRemoteCall(c)) && SameCallsign(f.destination, local);
+}
+
 void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
-    if (!f.HasInformation(frame)) return;
-    const std::string local = SessionLocalCall(s.conn());
-    if (SameCallsign(f.source, local) || !s.conn().SessionActive || f.AwaitsDigipeater()) return;
-    if (SameCallsign(f.source, SessionRemoteCall(s.conn())) && SameCallsign(f.destination, local)) {
-        const Bytes info(frame.begin() + f.InfoAt(), frame.end());
-        HandleConnectionFrame(s, f, [&] { AcceptIFrame(s, f.ns, f.nr, f.Pid(frame), info); });
-        return;
-    }
-    ShowNodeRoutedText(s, f, frame);
+    if (!f.HasInformation(frame) || f.AwaitsDigipeater()) return;
+    if (!IsFrameOfTheConnection(s.conn(), f)) return ShowNodeRoutedText(s, f, frame);
+    const Bytes info(frame.begin() + f.InfoAt(), frame.end());
+    HandleConnectionFrame(s, f, [&] { AcceptIFrame(s, f.ns, f.nr, f.Pid(frame), info); });
 }
 
 void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
@@ -112,6 +116,7 @@ void ProcessAx25Frame(Station& s, const Bytes& frame) {
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
     MonitorHeardFrame(s, Heard(f, frame));
+    if (!AddressedByCallsigns(f)) return;
     ChannelInHand inHand(s.channels, ChannelForFrame(s, f.source, f.destination));
     switch (f.kind) {
         case FrameClass::I:

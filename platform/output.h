@@ -12,6 +12,10 @@ class Output {
     virtual void AppendConverseText(const std::string& text) = 0;
     virtual void AppendConverseLine(const std::string& line) = 0;
     virtual void AppendReceivedText(const std::string& text) = 0;
+    // Lines another station sent to one of our callsigns outside any session,
+    // each already marked with its sender: in the received colour, but on lines
+    // of their own, so that they never run on from or into a session's text.
+    virtual void AppendRoutedText(const std::string& lines) = 0;
     virtual void AppendMonitorLine(const std::string& line) = 0;
     // The main window's port box.
     virtual void ShowPortText(const std::string& text) = 0;
@@ -24,6 +28,7 @@ class NullOutput final : public Output {
     void AppendConverseText(const std::string&) override {}
     void AppendConverseLine(const std::string&) override {}
     void AppendReceivedText(const std::string&) override {}
+    void AppendRoutedText(const std::string&) override {}
     void AppendMonitorLine(const std::string&) override {}
     void ShowPortText(const std::string&) override {}
 };

@@ -1,5 +1,7 @@
 // A saved line is the station's fields separated by tabs, which no callsign or
-// path holds.
+// path holds. Frames may carry control bytes in their addresses; a station
+// whose fields hold one is listed while the program runs but not saved, so the
+// saved text always reads back as it was.
 #include "terminal/heard_list.h"
 
 #include <algorithm>
@@ -32,6 +34,18 @@ bool ReadDateTime(std::string_view text, LocalDateTime& t) {
     const std::string copy(text);
     return std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &t.year, &t.month, &t.day, &t.hour,
                        &t.minute, &t.second) == 6;
+}
+
+bool HoldsControlByte(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F;
+    });
+}
+
+bool Savable(const HeardStation& h) {
+    return !HoldsControlByte(h.callsign) && !HoldsControlByte(h.lastDestination) &&
+           !HoldsControlByte(h.path);
 }
 
 bool ReadStation(std::string_view line, HeardStation& station) {
@@ -67,6 +81,7 @@ void HeardList::Record(const HeardFrame& frame, const LocalDateTime& when) {
 std::string HeardList::SavedText() const {
     std::string text;
     for (const HeardStation& h : m_stations) {
+        if (!Savable(h)) continue;
         text += h.callsign + kSeparator + std::to_string(h.frames) + kSeparator +
                 DateTimeText(h.lastHeard) + kSeparator + h.lastDestination + kSeparator + h.path +
                 '\n';

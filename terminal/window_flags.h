@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "link/received_text.h"
+
 struct WindowFlags {
     bool bProcessing = false;  // a KISS buffer pass is running
     bool TcpLinkOn = false;
     bool SerialLinkOn = false;
-    std::string SerialMode;           // "KISS" or "NORMAL"
-    bool SerialTextEndsInCr = false;  // the last NORMAL-mode read ended in CR
-    std::string ActiveTransport;      // "TCP", "SERIAL" or empty
+    std::string SerialMode;  // "KISS" or "NORMAL"
+    // The NORMAL mode's text, whose line-end pairs may span two reads; a TNC's
+    // blank lines are its own, so none fold.
+    ReceivedLineEnds SerialLineEnds{DoubledLineEnds::Keep};
+    std::string ActiveTransport;  // "TCP", "SERIAL" or empty
 };

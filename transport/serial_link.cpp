@@ -58,12 +58,11 @@ std::string StoredHandshake(const Station& s) {
     return ToUpperAscii(ReadTrimmed(s, settings_files::kHandshakeNumber));
 }
 
-// The pane breaks the line at a CR, so the LF of a CR LF split between two
-// reads has been shown already.
-void ShowPlainSerialText(Station& s, std::string text) {
-    if (s.window.SerialTextEndsInCr && text.starts_with('\n')) text.erase(0, 1);
-    s.window.SerialTextEndsInCr = text.ends_with('\r');
-    if (!text.empty()) s.out().AppendConverseText(text);
+// The pane breaks the line at a lone CR or LF too, so a TNC that ends its lines
+// with LF CR, or a pair cut between two reads, would show a blank line after each.
+void ShowPlainSerialText(Station& s, std::string_view text) {
+    const std::string shown = s.window.SerialLineEnds.Convert(text);
+    if (!shown.empty()) s.out().AppendConverseText(shown);
 }
 
 void FailConnect(Station& s, const std::string& description) {
@@ -152,7 +151,7 @@ bool ConnectSerial(Station& s, int comPort) {
     }
     s.window.ActiveTransport = "SERIAL";
     s.window.SerialMode = ReadSerialModeSetting(s.ProgramFolder());
-    s.window.SerialTextEndsInCr = false;
+    s.window.SerialLineEnds.Reset();
     if (s.window.SerialMode == kSerialModeKiss) InitKissBuffer(s);
     const std::string opened = com + " @ " + *baud;
     s.out().ShowPortText(opened);

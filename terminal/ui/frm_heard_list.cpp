@@ -7,10 +7,12 @@
 #include "platform/qt/text_codec.h"
 #include "terminal/heard_list.h"
 #include "terminal/time_text.h"
+#include "terminal/ui/visible_controls.h"
 
 namespace {
+// A frame's addresses may hold control bytes: each shows as its mark.
 QTableWidgetItem* Cell(const std::string& text) {
-    auto* item = new QTableWidgetItem(FromCp1252(text));
+    auto* item = new QTableWidgetItem(WithVisibleControls(FromCp1252(text), KeptControls::None));
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
 }

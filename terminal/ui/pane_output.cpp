@@ -79,15 +79,24 @@ void PaneOutput::AppendReceivedText(const std::string& text) {
     if (c.InHand != c.Shown) c.Records[c.InHand].NewText = true;
 }
 
+// Unmarked, so that the remote's next text starts on a line of its own too.
+void PaneOutput::AppendRoutedText(const std::string& lines) {
+    if (!Attached()) return;
+    ShowWaitingReceivedText();
+    ConversePane& pane = Converse();
+    const bool freshLine = pane.IsEmpty() || pane.EndsWithLineBreak();
+    pane.AppendRun(freshLine ? lines : "\r\n" + lines, ReceivedStyle(false));
+}
+
 // The waiting bytes end the received text they were cut from.
 void PaneOutput::ShowWaitingReceivedText() {
     const std::string waiting = ReceivedJoiner().Flush();
     if (!waiting.empty()) Converse().AppendRun(waiting, ReceivedStyle());
 }
 
-ConversePane::Style PaneOutput::ReceivedStyle() const {
+ConversePane::Style PaneOutput::ReceivedStyle(bool remotesText) const {
     const DisplayState& d = m_station->display;
-    return {FromBgr(d.ConverseReceiveColor), UsableFontSize(d.TerminalFontSize), true};
+    return {FromBgr(d.ConverseReceiveColor), UsableFontSize(d.TerminalFontSize), remotesText};
 }
 
 void PaneOutput::AppendMonitorLine(const std::string& line) {

@@ -32,6 +32,7 @@ class PaneOutput final : public Output {
     void AppendConverseText(const std::string& text) override;
     void AppendConverseLine(const std::string& line) override;
     void AppendReceivedText(const std::string& text) override;
+    void AppendRoutedText(const std::string& lines) override;
     void AppendMonitorLine(const std::string& line) override;
     void ShowPortText(const std::string& text) override;
 
@@ -42,7 +43,8 @@ class PaneOutput final : public Output {
     // Received bytes that wait for the rest of their character are shown as
     // they stand before anything else is written.
     void ShowWaitingReceivedText();
-    ConversePane::Style ReceivedStyle() const;
+    // Bold in the received colour; marked as the remote's text or not.
+    ConversePane::Style ReceivedStyle(bool remotesText = true) const;
 
     Station* m_station = nullptr;
     ConverseChannels* m_converse = nullptr;

@@ -1,7 +1,8 @@
 // The personal mailbox against a real AX.25 peer: a remote station on Dire Wolf
-// B calls the mailbox callsign of a headless station on Dire Wolf A, leaves a
-// two-line message and says goodbye; the station disconnects, the message file
-// holds the lines and the local viewer shows them.
+// B calls the mailbox callsign of a headless station on Dire Wolf A, reads the
+// help and leaves it with one Enter, leaves a message with a blank line and says
+// goodbye; the station disconnects, the message file holds the lines and the
+// local viewer shows them.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -35,21 +36,31 @@ TEST(MailboxOverRadio, CallerLeavesAMessageAndIsDisconnected) {
         return "Frames at the station:\n" + station.Transcript() + "Remote received:\n" +
                remote.ReceivedText() + "\n" + channel.Logs();
     };
-    // Says one line and waits until the mailbox's whole answer has arrived.
+    // Waits until the mailbox's whole answer has arrived.
     std::string heard;
-    const auto answer = [&](const std::string& line, const std::string& expected) {
-        if (!line.empty()) remote.SendData(kRemote, kMailbox, line + "\r");
+    const auto hear = [&](const std::string& expected) {
         heard += expected;
         EXPECT_TRUE(remote.WaitReceivedText(heard.size(), 30s)) << failure();
         EXPECT_EQ(remote.ReceivedText(), heard) << failure();
     };
+    // Each line entered goes in a frame of its own, an empty one too.
+    const auto answer = [&](const std::string& line, const std::string& expected) {
+        remote.SendData(kRemote, kMailbox, line + "\r");
+        hear(expected);
+    };
 
     remote.Connect(kRemote, kMailbox);
     ASSERT_TRUE(remote.WaitConnectNotices(1, 20s)) << failure();
-    answer("", "\r\n*** N0CALL-3 PERSONAL MAILBOX ***\r\n\r\nOwner: N0CALL-1\r\n\r\n" +
-                   kPrompt.substr(2));
+    hear("\r\n*** N0CALL-3 PERSONAL MAILBOX ***\r\n\r\nOwner: N0CALL-1\r\n\r\n" +
+         kPrompt.substr(2));
+    answer("?",
+           "\r\nPERSONAL MAILBOX COMMANDS\r\n-------------------------\r\nT - Leave a text "
+           "message\r\nB - Bye / Disconnect\r\n? - Show command help\r\n\r\nPress ENTER to "
+           "return to menu.\r\n");
+    answer("", kPrompt);
     answer("T", "\r\nEnter your message.\r\nEnter /EX on a new line when finished.\r\n\r\n> ");
     answer("Hello", "> ");
+    answer("", "> ");
     answer("World", "> ");
     answer("/EX", "\r\n*** Message saved ***\r\n" + kPrompt);
     answer("B", "\r\n73 from N0CALL-3\r\nDisconnecting...\r\n");
@@ -62,7 +73,8 @@ TEST(MailboxOverRadio, CallerLeavesAMessageAndIsDisconnected) {
 
     const std::string file = folder.Read("PersonalMailbox/MSG0001.MSG");
     EXPECT_TRUE(file.starts_with("NUMBER=1\r\nFROM=Q1AB\r\nTO=N0CALL-1\r\nDATE=")) << file;
-    EXPECT_TRUE(file.ends_with("\r\nMESSAGE-BEGIN\r\nHello\r\nWorld\r\nMESSAGE-END\r\n")) << file;
+    EXPECT_TRUE(file.ends_with("\r\nMESSAGE-BEGIN\r\nHello\r\n\r\nWorld\r\nMESSAGE-END\r\n"))
+        << file;
     station.With([](Station& s) {
         OpenLocalMailbox(s);
         ShowMailboxMessage(s, 1);
@@ -70,7 +82,7 @@ TEST(MailboxOverRadio, CallerLeavesAMessageAndIsDisconnected) {
     const std::string pane = station.ConverseText();
     EXPECT_NE(pane.find("1  From: Q1AB  "), std::string::npos) << pane;
     EXPECT_NE(pane.find("From: Q1AB\r\nTo:   N0CALL-1\r\n"), std::string::npos) << pane;
-    EXPECT_NE(pane.find("\r\n\r\nHello\r\nWorld\r\n"), std::string::npos) << pane;
+    EXPECT_NE(pane.find("\r\n\r\nHello\r\n\r\nWorld\r\n"), std::string::npos) << pane;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The dispatcher: which received frames are monitored, which reach the
-// connection, which are shown as node-routed text, which are dropped. The
+// connection, which are shown as node-routed text, which are dropped, and that
+// frames whose addresses are no callsigns are listed but never acted on. The
 // station is N0CALL-1; "connected" means a connection to Q1AB.
 #include "link/frame_dispatcher.h"
 
@@ -24,6 +25,7 @@ struct DispatchCase {
     std::vector<std::string> monitor;
     std::string received;
     std::vector<std::string> sent;  // AX.25 frames in answer, hex
+    std::string routed = {};        // shown as another station's text to us
 };
 
 class Dispatch : public testing::TestWithParam<DispatchCase> {};
@@ -35,6 +37,7 @@ TEST_P(Dispatch, MonitorsFiltersAndRoutes) {
     ProcessAx25Frame(t.s, c.frame);
     EXPECT_EQ(t.out.Of("monitor"), c.monitor);
     EXPECT_EQ(t.out.All("received"), c.received);
+    EXPECT_EQ(t.out.All("routed"), c.routed);
     EXPECT_EQ(t.Sent(), c.sent);
 }
 
@@ -72,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      Ax25("N0CALL-5", "Q9XYZ", Cmd, 0x00, 0xF0, "hi\r"),
                      {"Q9XYZ > N0CALL-5 [I] hi\r"},
-                     "hi\r\n",
-                     {}},
+                     "",
+                     {},
+                     "[Q9XYZ] hi\r\n"},
         DispatchCase{"node_routed_with_other_pid_is_only_monitored",
                      true,
                      Ax25("N0CALL-5", "Q9XYZ", Cmd, 0x00, 0xCF, "hi\r"),
@@ -90,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      Ax25("N0CALL-2", "Q1AB", Cmd, 0x00, 0xF0, "x"),
                      {"Q1AB > N0CALL-2 [I] x"},
-                     "x",
-                     {}},
+                     "",
+                     {},
+                     "[Q1AB] x\r\n"},
         DispatchCase{"rr_of_the_connection",
                      true,
                      Ax25("N0CALL-1", "Q1AB", Cmd, 0x21),
@@ -238,5 +243,116 @@ INSTANTIATE_TEST_SUITE_P(
                     OtherDestinationCase{"mailbox_session_third_station", true, "Q3XY"},
                     OtherDestinationCase{"mailbox_session_station_callsign", true, "N0CALL"}),
     [](const auto& info) { return info.param.name; });
+
+struct RoutedCase {
+    const char* name;
+    int channels;
+    std::vector<std::string> callers;  // each calls N0CALL-1 and takes the lowest idle channel
+    int shown;
+    Bytes frame;
+    std::string routed;  // on the channel shown
+};
+
+class NodeRoutedText : public testing::TestWithParam<RoutedCase> {};
+
+// Text to another SSID of ours that belongs to no session shows on the channel
+// the operator looks at, after its sender, however many channels there are;
+// it moves no link and draws no answer.
+TEST_P(NodeRoutedText, ShowsOnTheChannelShownAfterItsSender) {
+    const auto& c = GetParam();
+    TestStation t("N0CALL-1");
+    t.s.channels.Count = c.channels;
+    for (const std::string& caller : c.callers)
+        t.Receive(Ax25("N0CALL-1", caller, Cmd, kSABM | kPollFinal));
+    t.s.channels.Shown = t.s.channels.InHand = c.shown;
+    t.Sent();
+    t.out.Clear();
+    t.Receive(c.frame);
+    EXPECT_EQ(t.out.AllOn("routed", c.shown), c.routed);
+    EXPECT_EQ(t.out.All("routed"), c.routed) << "on no other channel";
+    EXPECT_EQ(t.out.All("received"), "");
+    EXPECT_TRUE(t.Sent().empty());
+    for (int i = 0; i < c.channels; ++i) EXPECT_EQ(t.s.channels.Records[i].conn.RecvSeq, 0);
+}
+
+const Bytes kToSsid5 = Ax25("N0CALL-5", "Q9XYZ", Cmd, IControl(0, 0), 0xF0, "hi\r");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NodeRoutedText,
+    testing::Values(
+        RoutedCase{"one_channel_in_a_session", 1, {"Q1AB"}, 0, kToSsid5, "[Q9XYZ] hi\r\n"},
+        RoutedCase{"two_channels_one_idle", 2, {"Q1AB"}, 0, kToSsid5, "[Q9XYZ] hi\r\n"},
+        RoutedCase{"two_channels_the_idle_one_shown", 2, {"Q1AB"}, 1, kToSsid5, "[Q9XYZ] hi\r\n"},
+        RoutedCase{"three_channels_all_in_sessions",
+                   3,
+                   {"Q1AB", "Q1CD", "Q1EF"},
+                   1,
+                   kToSsid5,
+                   "[Q9XYZ] hi\r\n"},
+        RoutedCase{"no_session_on_any_channel", 2, {}, 0, kToSsid5, ""},
+        RoutedCase{"a_sessions_remote_to_another_ssid",
+                   2,
+                   {"Q1AB", "Q1CD"},
+                   0,
+                   Ax25("N0CALL-2", "Q1CD", Cmd, IControl(0, 0), 0xF0, "psst"),
+                   "[Q1CD] psst\r\n"},
+        RoutedCase{"every_line_after_its_sender",
+                   1,
+                   {"Q1AB"},
+                   0,
+                   Ax25("N0CALL-5", "Q9XYZ", Cmd, IControl(0, 0), 0xF0, "one\r\rtwo\r\nthree"),
+                   "[Q9XYZ] one\r\n[Q9XYZ] two\r\n[Q9XYZ] three\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A callsign field as it stands on the air: six characters, each shifted left.
+Bytes WithCallsignBytes(Bytes frame, std::size_t at, const std::string& six) {
+    for (std::size_t k = 0; k < 6; ++k)
+        frame[at + k] = static_cast<std::uint8_t>(static_cast<unsigned char>(six[k]) << 1);
+    return frame;
+}
+
+struct BadAddressCase {
+    const char* name;
+    Bytes sabm;  // to the station N0AB, from Q1AB unless the row changes a field
+};
+
+class AddressesThatAreNoCallsigns : public testing::TestWithParam<BadAddressCase> {};
+
+// A call is taken only from and to callsigns; any other such frame is listed
+// in the heard list and never answered: a DM would put the same bytes on the
+// air as an address again.
+TEST_P(AddressesThatAreNoCallsigns, CallIsNotTakenNorAnswered) {
+    TestStation t("N0AB");
+    t.s.channels.Count = 2;
+    t.Receive(GetParam().sabm);
+    EXPECT_TRUE(t.Sent().empty());
+    for (int i = 0; i < t.s.channels.Count; ++i) {
+        EXPECT_FALSE(t.s.channels.Records[i].conn.SessionActive);
+        EXPECT_EQ(t.s.channels.Records[i].conn.RemoteCallsign, "");
+    }
+    EXPECT_EQ(t.out.All("converse"), "");
+    EXPECT_EQ(t.s.heard.list.Stations().size(), 1u);
+    // The same call from a callsign is taken.
+    t.Receive(Ax25("N0AB", "Q1AB", Cmd, kSABM | kPollFinal));
+    EXPECT_EQ(t.Sent(),
+              std::vector<std::string>{ToHex(Ax25("Q1AB", "N0AB", Rsp, kUA | kPollFinal))});
+}
+
+const Bytes kSabm = Ax25("N0AB", "Q1AB", Cmd, kSABM | kPollFinal);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddressesThatAreNoCallsigns,
+    testing::Values(
+        BadAddressCase{"tab_inside_the_source", WithCallsignBytes(kSabm, 7, "Q1\tAB ")},
+        BadAddressCase{"tab_after_the_source", WithCallsignBytes(kSabm, 7, "Q1AB\t ")},
+        BadAddressCase{"lf_in_the_source", WithCallsignBytes(kSabm, 7, "Q1\nAB ")},
+        BadAddressCase{"cr_after_the_source", WithCallsignBytes(kSabm, 7, "Q1AB\r ")},
+        BadAddressCase{"nul_in_the_source", WithCallsignBytes(kSabm, 7, std::string("Q1\0AB ", 6))},
+        BadAddressCase{"equals_sign_in_the_source", WithCallsignBytes(kSabm, 7, "Q1=AB ")},
+        BadAddressCase{"source_of_spaces_only", WithCallsignBytes(kSabm, 7, "      ")},
+        BadAddressCase{"tab_after_the_destination", WithCallsignBytes(kSabm, 0, "N0AB\t ")},
+        BadAddressCase{"lf_in_a_digipeater",
+                       WithCallsignBytes(Via(kSabm, {"DIGI1*"}), 14, "DI\nGI1")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

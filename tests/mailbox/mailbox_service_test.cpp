@@ -114,6 +114,8 @@ TEST_F(MailboxService, DialogueReplies) {
          "to menu.\r\n"},
         {"help waits for an empty line", {"?", "T"}, "\r\nPress ENTER to return to menu.\r\n"},
         {"empty line leaves help", {"?", "\r"}, kPrompt},
+        {"one Enter leaves help after a line ended by CR", {"?\r", "\r"}, kPrompt},
+        {"one Enter leaves help after a line ended by CR LF", {"?\r\n", "\r\n"}, kPrompt},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -126,6 +128,18 @@ TEST_F(MailboxService, DialogueReplies) {
         Replies();
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "PersonalMailbox"));
+}
+
+// Each Enter of the caller's arrives in a frame of its own.
+TEST_F(MailboxService, BlankLinesOfAMessageAreStored) {
+    Call();
+    Replies();
+    for (const char* line : {"T\r", "Hello\r", "\r", "World\r", "\r", "\r", "again\r"})
+        EXPECT_EQ(Exchange(line), line[0] == 'T' ? kEntry : "> ") << line;
+    Exchange("/EX\r");
+    const auto m = ReadMailboxMessage(t.s, 1);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->Body, "Hello\r\n\r\nWorld\r\n\r\n\r\nagain");
 }
 
 TEST_F(MailboxService, LinesInOneFrameBecomeOneBodyLine) {

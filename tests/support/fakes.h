@@ -20,7 +20,7 @@
 class RecordingOutput : public Output {
   public:
     struct Call {
-        std::string op;  // "status", "converse", "line", "received", "monitor", "port"
+        std::string op;  // "status", "converse", "line", "received", "routed", "monitor", "port"
         std::string text;
         int channel = 0;  // in hand at the call, where channelInHand is given
     };
@@ -31,6 +31,7 @@ class RecordingOutput : public Output {
     void AppendConverseText(const std::string& t) override { Record("converse", t); }
     void AppendConverseLine(const std::string& t) override { Record("line", t); }
     void AppendReceivedText(const std::string& t) override { Record("received", t); }
+    void AppendRoutedText(const std::string& t) override { Record("routed", t); }
     void AppendMonitorLine(const std::string& t) override { Record("monitor", t); }
     void ShowPortText(const std::string& t) override { Record("port", t); }
 

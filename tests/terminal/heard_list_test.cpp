@@ -66,6 +66,31 @@ TEST(HeardList, SavedTextReadsBackAndBadLinesAreSkipped) {
     EXPECT_EQ(again.Stations()[0].lastHeard.hour, 23);
 }
 
+// Addresses on the air may hold any byte; the saved text must still read back.
+TEST(HeardList, StationsWithControlBytesAreListedButNotSaved) {
+    const struct {
+        const char* name;
+        HeardFrame frame;
+    } rows[] = {
+        {"TAB in the callsign", From("Q1\tAB", "CQ")},
+        {"LF in the callsign", From("Q2\nCD", "CQ")},
+        {"CR in the destination", From("Q3EF", "Q1\rX")},
+        {"NUL in the path", From("Q4GH", "CQ", {{std::string("DI\0GI", 5), true}})},
+        {"DEL in the callsign", From("Q5\x7FJK", "CQ")},
+    };
+    for (const auto& row : rows) {
+        HeardList list;
+        list.Record(From("Q9ZZ", "CQ"), At(9, 0, 0));
+        list.Record(row.frame, At(9, 0, 1));
+        list.Record(From("Q8YY", "ID"), At(9, 0, 2));
+        EXPECT_EQ(list.Stations().size(), 3u) << row.name;
+        HeardList again;
+        again.Load(list.SavedText());
+        EXPECT_EQ(Callsigns(again), (std::vector<std::string>{"Q8YY", "Q9ZZ"})) << row.name;
+        EXPECT_EQ(again.SavedText(), list.SavedText()) << row.name;
+    }
+}
+
 TEST(HeardListStore, SavesOnceAMinuteAndLoadsOnTheNextStart) {
     TestStation t;
     const auto saved = [&] { return t.settings.Get("HeardList", "Stations", ""); };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "station/station.h"
 #include "support/fake_serial_port.h"
@@ -298,6 +299,31 @@ TEST_F(SerialLinkTest, NormalModeReadsCutAnywhereShowTheSameLines) {
         MSComm1_OnComm(s);
         EXPECT_EQ(AsThePaneBreaksLines(output.All("converse")), "\nKPC-3 Plus\n\ncmd:")
             << "cut at " << cut;
+    }
+}
+
+// A TNC that ends its lines with LF CR shows no blank line after each, however
+// the reads cut them; its own blank lines stay.
+TEST_F(SerialLinkTest, NormalModePairsOfLineEndsAreOneLineBreak) {
+    const struct {
+        const char* name;
+        std::vector<std::string> reads;
+        std::string lines;
+    } rows[] = {
+        {"LF CR lines", {"cmd:\n\rMYCALL N0CALL\n\rcmd:"}, "cmd:\nMYCALL N0CALL\ncmd:"},
+        {"LF CR cut between reads", {"one\n", "\rtwo\n", "\r"}, "one\ntwo\n"},
+        {"blank line of LF CR pairs", {"one\n\r\n\rtwo"}, "one\n\ntwo"},
+        {"blank line of CR LF pairs cut", {"one\r\n\r", "\ntwo"}, "one\n\ntwo"},
+        {"lone CR and lone LF", {"a\rb\nc"}, "a\nb\nc"},
+    };
+    s.window.SerialMode = "NORMAL";
+    for (const auto& row : rows) {
+        output.Clear();
+        for (const std::string& read : row.reads) {
+            port.input = ToBytes(read);
+            MSComm1_OnComm(s);
+        }
+        EXPECT_EQ(AsThePaneBreaksLines(output.All("converse")), row.lines) << row.name;
     }
 }
 

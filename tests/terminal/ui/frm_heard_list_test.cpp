@@ -73,4 +73,20 @@ TEST_F(HeardListWindowTest, ListSurvivesTheWindowClosingAndLoadingAgain) {
     EXPECT_EQ(Row(*list, 0), (QStringList{"Q2CD", "1", "2024-05-01 18:02:09", "CQ", "DIGI1*"}));
 }
 
+// Whatever bytes a frame's addresses hold, each shows as the panes' mark for it.
+TEST_F(HeardListWindowTest, ControlBytesInAddressesShowAsMarks) {
+    FrmHeardList* list = OpenList();
+    const HeardFrame frame{.source = "Q1\tAB",
+                           .destination = std::string("C\r\nQ\0", 5),
+                           .path = {{"DI\x7FGI", true}},
+                           .kind = FrameClass::U,
+                           .monitorLine = ""};
+    s->heard.list.Record(frame, clock.Now());
+    ASSERT_EQ(list->GrdHeard->rowCount(), 1);
+    EXPECT_EQ(
+        Row(*list, 0),
+        (QStringList{QString::fromUtf8("Q1\u2409AB"), "1", "2024-05-01 18:02:09",
+                     QString::fromUtf8("C\u240D\u240AQ\u2400"), QString::fromUtf8("DI\u2421GI*")}));
+}
+
 }  // namespace

@@ -105,6 +105,19 @@ TEST_P(ReceivedGoesOn, StartsAFreshLineOnlyAfterOtherText) {
 INSTANTIATE_TEST_SUITE_P(Rows, ReceivedGoesOn, testing::ValuesIn(kGoesOnRows),
                          RowName<testing::TestParamInfo<GoesOnRow>>);
 
+// Another station's text routed to us never runs on from the remote's partial
+// line, and the remote's next text does not run on from it.
+TEST_F(PaneOutputTest, RoutedTextStandsOnLinesOfItsOwnInTheReceivedColour) {
+    out().AppendReceivedText("abc");
+    out().AppendRoutedText("[Q9XYZ] hi\r\n");
+    out().AppendReceivedText("d");
+    EXPECT_EQ(converse().Text(), "abc\r\n[Q9XYZ] hi\r\nd");
+    const auto runs = RunsWith(*converse().document(), "[Q9XYZ] hi");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].color, kBlue);
+    EXPECT_TRUE(runs[0].bold);
+}
+
 TEST_F(PaneOutputTest, ConverseTextGivesUpTheOperatorsSelection) {
     out().AppendConverseText("first line\r\nsecond line\r\n");
     QTextCursor c = converse().textCursor();

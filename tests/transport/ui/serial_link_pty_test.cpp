@@ -133,13 +133,14 @@ TEST_F(SerialPtyTest, APortHeldByAnotherProgramIsRefusedFirst) {
     EXPECT_FALSE(port.IsOpen());
 }
 
-TEST_F(SerialPtyTest, NormalModeShowsTheBannerExactlyAsSent) {
+// Line for line as sent: its LF CR is one line end, as its CR LF is.
+TEST_F(SerialPtyTest, NormalModeShowsTheBannerLineForLine) {
     Files({{"SerialMode.txt", "NORMAL\r\n"}});
     ASSERT_TRUE(SwitchSerialOn(s, "Q1AB"));
     output.Clear();
-    const std::string banner = "\r\nKANTRONICS KPC-3 PLUS\r\n(C) 1997\n\rcmd:";
-    tnc.Send(banner);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return output.All("converse") == banner; }))
+    tnc.Send("\r\nKANTRONICS KPC-3 PLUS\r\n(C) 1997\n\rcmd:");
+    const std::string shown = "\r\nKANTRONICS KPC-3 PLUS\r\n(C) 1997\r\ncmd:";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output.All("converse") == shown; }))
         << output.All("converse");
     EXPECT_EQ(s.kiss.KissRxCount, 0);
 }
