@@ -31,10 +31,13 @@ void ClearLinkVariables(Station& s) {
     c.TxQueue.clear();
     c.LastSentText.clear();
     c.Unacknowledged.clear();
+    c.HeldInformation.clear();
     c.T1Running = c.TimerRecovery = false;
     c.T1StartTime = 0;
     c.RetryCount = c.T1Backoff = 0;
     c.RejectSent = c.PollPending = c.AckPending = false;
+    c.AckedRecvSeq = 0;
+    c.OctetAirTime = 0;
     c.RoundTripSample = false;
     // Anything left of a transfer belonged to the link that ended.
     s.yapp().Leftovers = YappLeftovers::None;

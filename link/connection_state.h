@@ -45,6 +45,8 @@ struct ConnectionState {
 
     // Sent I-frames awaiting acknowledgement, oldest first, consecutive N(S).
     std::deque<UnacknowledgedIFrame> Unacknowledged;
+    // Information that found the window full, oldest first: sent as it opens.
+    std::deque<Bytes> HeldInformation;
     LinkParameters Parameters;  // the operator's, as the connection started
     bool T1Running = false;
     float T1StartTime = 0;
@@ -54,8 +56,15 @@ struct ConnectionState {
     // is never shorter than its frames' air time, so a long flight's T1 is kept
     // above this times its octets: it may not expire while the frames go out.
     float OctetRoundTrip = 0;
-    bool AckPending = false;         // an I-frame taken awaits our RR
-    float AckPendingSince = 0;
+    bool AckPending = false;      // an I-frame taken awaits our RR
+    float AckPendingSince = 0;    // the arrival of the latest of them
+    SequenceNumber AckedRecvSeq;  // the N(R) our latest frame carried
+    // Seconds per octet on the air: the closest the remote's frames have
+    // followed one another while we held our RR; 0 until measured.
+    float OctetAirTime = 0;
+    // The frames the remote sends before it waits for our RR, as last seen;
+    // at first taken to be k, as both ends of a link usually set it alike.
+    std::int16_t RemoteWindow = 1;
     bool TimerRecovery = false;  // our poll is out, waiting for the answer with F set
     std::int16_t RetryCount = 0;
     // Polls since the adaptive T1's last clean round-trip sample, each adding

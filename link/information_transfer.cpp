@@ -5,8 +5,8 @@
 
 #include "link/ax25_codec.h"
 #include "link/kiss_framing.h"
+#include "link/received_acknowledgement.h"
 #include "link/received_text.h"
-#include "link/service_tick.h"
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
 #include "terminal/session_events.h"
@@ -14,22 +14,17 @@
 
 namespace {
 
-// The RR for a received I-frame: the answer to its poll when it carried one.
-void AnswerAtOnce(Station& s) {
-    if (s.conn().PollPending) return SendRR_KISS(s, true, true);
-    SendRR_KISS(s, false, false);
-}
-
 bool IsCommand(const Bytes& frame) { return frame.size() > 6 && (frame[6] & 0x80) != 0; }
 
 void SendREJ(Station& s) {
     const auto control = static_cast<std::uint8_t>(s.conn().RecvSeq * 32 + kREJ);
     SendKissAx25(s, BuildFrame(s.conn().SessionAddress, Marking::Response, control));
+    NoteNrSent(s.conn());
 }
 
 void AnswerOutOfSequence(Station& s, int ns) {
     auto& c = s.conn();
-    if (ns == (c.RecvSeq + 7) % 8) return AnswerAtOnce(s);
+    if (ns == (c.RecvSeq + 7) % 8) return AcknowledgeAtOnce(s);
     if (c.RejectSent) return;
     c.RejectSent = true;
     SendREJ(s);
@@ -89,33 +84,19 @@ void SendRR_KISS(Station& s, bool pollFinal, bool response) {
         static_cast<std::uint8_t>(c.RecvSeq * 32 + kRR + (pollFinal ? kPollFinal : 0));
     SendKissAx25(
         s, BuildFrame(c.SessionAddress, response ? Marking::Response : Marking::Command, control));
-    c.AckPending = false;
+    NoteNrSent(c);
     if (pollFinal && response) c.PollPending = false;
-}
-
-void AcknowledgeReceived(Station& s) {
-    auto& c = s.conn();
-    if (c.MaxOutstanding <= 1 || c.PollPending) return AnswerAtOnce(s);
-    // T2 runs from the latest frame: a burst still arriving is not yet answered.
-    c.AckPendingSince = s.clock().TimeOfDay();
-    c.AckPending = true;
-}
-
-void CheckT2Timeout(Station& s) {
-    const auto& c = s.conn();
-    if (!c.SessionActive || !c.AckPending) return;
-    if (ElapsedSeconds(c.AckPendingSince, s.clock().TimeOfDay()) >= kT2)
-        SendRR_KISS(s, false, false);
 }
 
 void AcceptIFrame(Station& s, int ns, int nr, std::uint8_t pid, const Bytes& info) {
     auto& c = s.conn();
+    NoteIFrameArrival(s, info.size());
     if (!AcknowledgeUpTo(s, nr)) return;
     if (ns != c.RecvSeq) return AnswerOutOfSequence(s, ns);
     c.RecvSeq = ns + 1;
     c.RejectSent = false;
     if (MailboxGoodbyeRule(s)) return;
-    if (s.yapp().YappMode == 2) {
+    if (s.yapp().YappMode == 2 && !IsTextBeforeYappAnswer(s, info)) {
         if (s.yapp().TxState >= TX_WAIT_RR) return YappTxHandleAck(s, info);
         return YappReceiveData(s, info);
     }

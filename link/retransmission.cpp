@@ -10,14 +10,13 @@
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
+#include "link/received_acknowledgement.h"
 #include "link/service_tick.h"
 #include "setup/link_settings.h"
 #include "station/station.h"
 
 namespace {
 
-// Modulo-8 numbering leaves room for seven frames in flight.
-constexpr std::size_t kMaxKept = 7;
 // The adaptive T1 never goes below a few service ticks, so a prompt RR still
 // arrives in time on a fast channel.
 constexpr float kMinAdaptiveT1 = 0.5f;
@@ -32,7 +31,7 @@ void TransmitIFrame(Station& s, int ns, const Bytes& info, bool poll) {
     frame.push_back(kPidNoLayer3);
     frame.insert(frame.end(), info.begin(), info.end());
     SendKissAx25(s, frame);
-    c.AckPending = false;  // the frame carries N(R)
+    NoteNrSent(c);
 }
 
 // timesRoundTrip: the acknowledgement of what is in flight now measures the round trip.
@@ -40,11 +39,6 @@ void StartT1(Station& s, bool timesRoundTrip) {
     s.conn().T1Running = true;
     s.conn().T1StartTime = s.clock().TimeOfDay();
     s.conn().RoundTripSample = timesRoundTrip;
-}
-
-// An I-frame on the air: its address field, control, PID, information and FCS.
-std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength) {
-    return addressLength + 4 + infoLength;
 }
 
 // The oldest `frames` kept frames.
@@ -72,6 +66,25 @@ void SampleRoundTrip(Station& s, std::size_t ackedOctets) {
     c.T1Backoff = 0;
 }
 
+void TransmitNew(Station& s, const Bytes& info, bool lastOfBurst) {
+    auto& c = s.conn();
+    c.Unacknowledged.push_back({c.SendSeq, info});
+    CountOutstanding(c);
+    const bool fillsWindow = c.OutstandingCount == c.MaxOutstanding;
+    TransmitIFrame(s, c.SendSeq, info, c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst));
+    if (!c.T1Running) StartT1(s, true);
+    c.SendSeq = c.SendSeq + 1;
+}
+
+void SendHeldInformation(Station& s) {
+    auto& c = s.conn();
+    while (!c.HeldInformation.empty() && LinkWindowOpen(s)) {
+        const Bytes info = std::move(c.HeldInformation.front());
+        c.HeldInformation.pop_front();
+        TransmitNew(s, info, false);
+    }
+}
+
 void FailLink(Station& s) {
     const std::string remote = s.conn().RemoteCallsign;
     ResetSession(s);
@@ -82,10 +95,14 @@ void FailLink(Station& s) {
 
 }  // namespace
 
+std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength) {
+    return addressLength + 4 + infoLength;
+}
+
 void TakeLinkParameters(Station& s) {
     auto& c = s.conn();
     c.Parameters = ReadLinkParameters(s.userSettings());
-    c.MaxOutstanding = static_cast<std::int16_t>(c.Parameters.window);
+    c.MaxOutstanding = c.RemoteWindow = static_cast<std::int16_t>(c.Parameters.window);
     c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
     // The set T1 is meant for one frame of text without a path and its answer.
     c.OctetRoundTrip = c.SmoothedRoundTrip /
@@ -100,13 +117,9 @@ bool LinkWindowOpen(const Station& s) {
 
 void SendInformation(Station& s, const Bytes& info, bool lastOfBurst) {
     auto& c = s.conn();
-    if (!c.SessionActive || c.Unacknowledged.size() >= kMaxKept) return;
-    c.Unacknowledged.push_back({c.SendSeq, info});
-    CountOutstanding(c);
-    const bool fillsWindow = c.OutstandingCount == c.MaxOutstanding;
-    TransmitIFrame(s, c.SendSeq, info, c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst));
-    if (!c.T1Running) StartT1(s, true);
-    c.SendSeq = c.SendSeq + 1;
+    if (!c.SessionActive) return;
+    if (!c.HeldInformation.empty() || !LinkWindowOpen(s)) return c.HeldInformation.push_back(info);
+    TransmitNew(s, info, lastOfBurst);
 }
 
 bool AcknowledgeUpTo(Station& s, int nr) {
@@ -121,28 +134,22 @@ bool AcknowledgeUpTo(Station& s, int nr) {
     c.RetryCount = 0;
     if (!c.Unacknowledged.empty()) {
         StartT1(s, false);
-        return true;
+    } else {
+        c.T1Running = c.TimerRecovery = false;
     }
-    c.T1Running = c.TimerRecovery = false;
+    SendHeldInformation(s);
     return true;
-}
-
-void AcknowledgeEverything(Station& s) {
-    auto& c = s.conn();
-    c.AckSeq = static_cast<int>(c.SendSeq);
-    c.Unacknowledged.clear();
-    CountOutstanding(c);
-    c.T1Running = c.TimerRecovery = false;
 }
 
 void ResendUnacknowledged(Station& s, bool lastOfBurst) {
     auto& c = s.conn();
-    if (c.Unacknowledged.empty()) return;
+    if (c.Unacknowledged.empty()) return SendHeldInformation(s);
     const bool fillsWindow = c.OutstandingCount == c.MaxOutstanding;
     const bool pollLast = c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst);
     for (const auto& kept : c.Unacknowledged)
         TransmitIFrame(s, kept.ns, kept.info, pollLast && &kept == &c.Unacknowledged.back());
     StartT1(s, false);
+    SendHeldInformation(s);
 }
 
 void LeaveTimerRecovery(Station& s) {

@@ -6,6 +6,8 @@
 // 2.2 does, backing off with each poll.
 #pragma once
 
+#include <cstddef>
+
 #include "link/link_parameters.h"
 #include "platform/bytes.h"
 
@@ -14,21 +16,23 @@ struct ConnectionState;
 
 // Takes the operator's link parameters for a connection that starts now.
 void TakeLinkParameters(Station& s);
+// An I-frame on the air: its address field, control, PID, information and FCS.
+std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength);
 // True while fewer than k I-frames are in flight and no poll of ours awaits its answer.
 bool LinkWindowOpen(const Station& s);
 // Sends one I-frame (N(R) = V(R), N(S) = V(S), PID 0xF0) carrying info, keeps it
 // until acknowledged, and advances V(S). With k above 1 the frame that fills
 // the window, or the last of a burst (lastOfBurst), carries P, so the remote
-// answers at once rather than after its T2.
+// answers at once rather than after a wait. Information that finds the window
+// full is held and goes, in order, as acknowledgements open it.
 void SendInformation(Station& s, const Bytes& info, bool lastOfBurst = false);
 // Acknowledgement of a received N(R): V(A) moves to it and the frames before it
 // are forgotten. False, and nothing changes, for an N(R) outside V(A)..V(S).
 bool AcknowledgeUpTo(Station& s, int nr);
-// V(A) to V(S): nothing kept for sending again.
-void AcknowledgeEverything(Station& s);
-// Sends every kept I-frame again, oldest first, under its own N(S). With k
-// above 1 the last carries P when it fills the window or nothing new follows
-// (lastOfBurst); otherwise the new frame that fills the window asks instead.
+// Sends every kept I-frame again, oldest first, under its own N(S), then what
+// was held while there is room. With k above 1 the last kept frame carries P
+// when it fills the window or nothing new follows (lastOfBurst); otherwise the
+// new frame that fills the window asks instead.
 void ResendUnacknowledged(Station& s, bool lastOfBurst = false);
 // The remote answered our poll (F set): recovery ends.
 void LeaveTimerRecovery(Station& s);

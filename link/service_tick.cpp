@@ -1,10 +1,12 @@
 // The service tick, run every 100 ms. Every step reads the time of day afresh;
-// each channel's T1 and T2 steps run after its SABM and DISC time-outs.
+// each channel's T1 and acknowledgement steps run after its SABM and DISC
+// time-outs.
 #include "link/service_tick.h"
 
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
+#include "link/received_acknowledgement.h"
 #include "station/station.h"
 #include "terminal/beacon.h"
 
@@ -75,7 +77,7 @@ void ServiceTick(Station& s) {
         if (s.conn().ConnectPending) CheckSabmTimeout(s);
         if (s.conn().DisconnectPending) CheckDiscTimeout(s);
         CheckT1Timeout(s);
-        CheckT2Timeout(s);
+        CheckAcknowledgementDelay(s);
         SendQueuedText(s);
     });
     BeaconStep(s);

@@ -9,8 +9,13 @@ class Station;
 
 // Clears the transfer state of both directions.
 void YappReset(Station& s);
-// An I-frame's information while the sender owns the link (TxState >= 10).
+// An I-frame's information while the sender owns the link (TxState >= 10);
+// it may carry several of the receiver's packets.
 void YappTxHandleAck(Station& s, const Bytes& info);
+// True for an I-frame that reaches the sender before the receiver's first
+// answer and is no YAPP packet: the remote's text, sent before our send-init
+// reached it, shown as any text is.
+bool IsTextBeforeYappAnswer(const Station& s, const Bytes& info);
 // An I-frame's information while the receiver owns the link.
 void YappReceiveData(Station& s, const Bytes& info);
 // An I-frame of the connection that starts with 05 01; ns is its N(S).

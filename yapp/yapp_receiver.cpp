@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "link/information_transfer.h"
+#include "link/received_acknowledgement.h"
 #include "link/retransmission.h"
 #include "station/station.h"
 #include "yapp/yapp_cancel.h"
@@ -140,8 +141,20 @@ void RunPacketLoop(Station& s) {
 }
 }  // namespace
 
-void SendYappAck(Station& s, std::uint8_t value) { SendInformation(s, {yapp::ACK, value}); }
+void SendYappAck(Station& s, std::uint8_t value) {
+    s.yapp().YappRxAnswer.insert(s.yapp().YappRxAnswer.end(), {yapp::ACK, value});
+}
 
+void SendYappAnswer(Station& s) {
+    Bytes& answer = s.yapp().YappRxAnswer;
+    if (answer.empty()) return;
+    SendInformation(s, answer);
+    answer.clear();
+}
+
+// Frames we sent before the send-init stay kept until acknowledged: the ack
+// waits behind them when they fill the window, and the RR then answers the
+// send-init meanwhile.
 void YappReceiveStart(Station& s, int ns, const Bytes&) {
     YappReset(s);
     YappState& y = s.yapp();
@@ -150,11 +163,12 @@ void YappReceiveStart(Station& s, int ns, const Bytes&) {
     y.YappTxActive = false;
     y.YappRxState = WAIT_HEADER;
     s.conn().RecvSeq = ns + 1;
-    AcknowledgeEverything(s);
+    const int sentBefore = s.conn().SendSeq;
     SendYappAck(s, yapp::kAckRR);
+    SendYappAnswer(s);
     // With several frames in flight the ack's own N(R) is the acknowledgement:
     // a second frame would only hold the channel before the header can come.
-    if (s.conn().MaxOutstanding <= 1) SendRR_KISS(s, false, false);
+    if (s.conn().MaxOutstanding <= 1 || s.conn().SendSeq == sentBefore) AcknowledgeReceived(s);
 }
 
 void YappReceiveData(Station& s, const Bytes& info) {
@@ -164,20 +178,22 @@ void YappReceiveData(Station& s, const Bytes& info) {
     std::copy(info.begin(), info.end(), y.YappRxBuffer.begin() + y.YappRxBufferCount);
     y.YappRxBufferCount += static_cast<std::int32_t>(info.size());
 
-    const auto before = y.YappRxState;
-    const std::int32_t receivedBefore = y.YappRxReceived;
+    const int sentBefore = s.conn().SendSeq;
     RunPacketLoop(s);
-    // Data blocks, whole or in part, are acknowledged by an AX.25 RR, never a
-    // YAPP packet: one for the frame, however many blocks it ends.
-    const bool tookData = y.YappRxReceived != receivedBefore || y.YappRxBufferCount > 0;
-    if (before == WAIT_DATA && y.YappRxState == WAIT_DATA && tookData) AcknowledgeReceived(s);
+    SendYappAnswer(s);
+    // A frame the answer does not acknowledge, data blocks whole or in part
+    // among them, is acknowledged by an RR: one for the frame, however many
+    // blocks it ends.
+    if (s.conn().SendSeq == sentBefore) AcknowledgeReceived(s);
 }
 
 void YappRxHandleRR(Station& s, bool pollCommand) {
-    if (s.yapp().YappRxState == WAIT_EOT)
+    if (s.yapp().YappRxState == WAIT_EOT) {
         SendYappAck(s, yapp::kAckAF);
-    else if (pollCommand)
+        SendYappAnswer(s);
+    } else if (pollCommand) {
         SendRR_KISS(s, true, true);
+    }
 }
 
 void FinalizeYappReceive(Station& s) {
@@ -186,6 +202,7 @@ void FinalizeYappReceive(Station& s) {
     const std::string name = y.YappRxFileName;
     if (!KeepReceivedFile(s)) {
         EndReceive(s);
+        SendYappAnswer(s);
         SendYappCancel(s, "File not saved");
         s.out().AppendConverseText("*** YAPP receive failed: " + name + "\r\n");
         s.out().AppendConverseText("\r\ncmd:");

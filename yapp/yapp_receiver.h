@@ -7,8 +7,11 @@
 
 class Station;
 
-// Sends 06, value in an I-frame; OutstandingCount stays as it is.
+// Adds 06, value to the answer to the I-frame in hand.
 void SendYappAck(Station& s, std::uint8_t value);
+// Sends the answer in one I-frame, so AF and AT to EF and ET in one frame
+// share one and a window of 1 is never exceeded.
+void SendYappAnswer(Station& s);
 // Ends a receive after ET: checks the size and saves the file, then answers AT;
 // a file that is incomplete or cannot be saved is answered with CN instead.
 // Either way the window closes and the link leaves YAPP mode.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "link/information_transfer.h"
+#include "link/received_acknowledgement.h"
 #include "link/retransmission.h"
 #include "station/station.h"
 #include "yapp/yapp_cancel.h"
@@ -55,9 +56,6 @@ void AbandonSend(Station& s) {
 void CompleteSend(Station& s) {
     const std::string name = s.yapp().YappTxFileName;
     EndSend(s);
-    // AF and AT came together, and nothing of ours follows to carry N(R):
-    // without an RR the receiver's T1 would have to poll for them.
-    if (PacketsRunOn(s)) SendRR_KISS(s, false, false);
     s.out().AppendConverseText("*** YAPP complete: " + name + "\r\n");
     s.out().AppendConverseText("\r\ncmd:");
     s.progress().TransferComplete(name);
@@ -79,6 +77,26 @@ void HandleYappAck(Station& s, std::uint8_t value) {
         SendYappFrame(s, {yapp::ET, 0x01});
     } else if (y.TxState == TX_WAIT_AT && value == yapp::kAckAT) {
         CompleteSend(s);
+    }
+}
+
+// The receiver's packets in one I-frame, in order; AF and AT may share one.
+void HandleReceiverPackets(Station& s, const Bytes& info) {
+    for (std::size_t at = 0; at + 2 <= info.size(); at += 2) {
+        switch (info[at]) {
+            case yapp::ACK:
+                HandleYappAck(s, info[at + 1]);
+                break;
+            case yapp::CN:
+                EndSend(s);
+                s.out().AppendConverseText("*** YAPP cancelled\r\n");
+                return s.out().AppendConverseText("\r\ncmd:");
+            case yapp::SI:
+                return s.out().AppendConverseText(
+                    "*** YAPP send request refused: a transfer is in progress\r\n");
+            default:
+                return;
+        }
     }
 }
 
@@ -187,16 +205,16 @@ void YappSendSegment(Station& s) {
 }
 
 void YappTxHandleAck(Station& s, const Bytes& info) {
-    if (info.size() < 2) return;
-    if (info[0] == yapp::CN) {
-        EndSend(s);
-        s.out().AppendConverseText("*** YAPP cancelled\r\n");
-        s.out().AppendConverseText("\r\ncmd:");
-    } else if (info[0] == yapp::ACK) {
-        HandleYappAck(s, info[1]);
-    } else if (info[0] == yapp::SI) {
-        s.out().AppendConverseText("*** YAPP send request refused: a transfer is in progress\r\n");
-    }
+    const int sentBefore = s.conn().SendSeq;
+    HandleReceiverPackets(s, info);
+    // Every I-frame is acknowledged: by the N(R) of our answer, or else by an
+    // RR. The receiver's AT in particular gets no answer of its own.
+    if (s.conn().SendSeq == sentBefore) AcknowledgeReceived(s);
+}
+
+bool IsTextBeforeYappAnswer(const Station& s, const Bytes& info) {
+    if (s.yapp().TxState != TX_WAIT_RR || info.empty()) return false;
+    return info[0] != yapp::ACK && info[0] != yapp::CN && info[0] != yapp::SI;
 }
 
 void YappTxHandleRR(Station& s, bool pollCommand) {

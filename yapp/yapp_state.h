@@ -38,6 +38,7 @@ struct YappState {
     std::int32_t YappRxReported = 0;
     Bytes YappRxData;
     bool YappRxFinalized = false;
+    Bytes YappRxAnswer;  // the answers to the packets of one I-frame, sent in one
 
     // Sender.
     std::int16_t TxState = TX_IDLE;

@@ -2,13 +2,16 @@
 // the project's library (k = 4 with a 256-byte field and the adaptive T1, then
 // the default link for comparison), and the same 20 kB between two AGW clients
 // of Dire Wolf's own connected mode (window 4, PACLEN 256), each on a fresh
-// channel. Time runs from the first byte handed over to the last one received.
-// The last line is the ratio of our k = 4 figure to Dire Wolf's.
+// channel; the ratio of our k = 4 figure to Dire Wolf's follows. Then 20 kB of
+// text from Dire Wolf's link (an AGW client on B, MAXFRAME 4, PACLEN 256) to
+// ours at k = 4 and at k = 1. Time runs from the first byte handed over to the
+// last one received. "bench_air receive" runs only the last two.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "harness/agw_client.h"
 #include "harness/headless_station.h"
@@ -84,18 +87,62 @@ double DirewolfOwn() {
     return text.size() / Since(start);
 }
 
+// The file's bytes as letters: text the receiver shows as it came.
+std::string LetterText() {
+    std::string text = YappFileContent();
+    for (char& c : text) c = static_cast<char>('A' + static_cast<unsigned char>(c) % 26);
+    return text;
+}
+
+// Bytes per second from an AGW client of Dire Wolf on B to our station on A
+// with a window of k.
+double DirewolfToOurs(int k) {
+    TempFolder folder;
+    RadioChannel channel({.baud = kBaud, .remote = {.paclen = kField, .maxframe = kWindow}});
+    AgwClient remote(channel.AgwPortB());
+    remote.Register("Q1AB");
+    HeadlessStation ours(channel.KissPortA(), "N0CALL-1", folder.path());
+    ours.With([&](Station&) { ours.settings.Save("Link", "Window", std::to_string(k)); });
+    ours.Call("Q1AB");
+    if (!ours.WaitConnected(30s) || !remote.WaitConnectNotices(1, 30s))
+        throw std::runtime_error("no connection\n" + ours.Transcript());
+    const std::string text = LetterText();
+    const auto start = Clock::now();
+    for (std::size_t at = 0; at < text.size(); at += kField)
+        remote.SendData("Q1AB", "N0CALL-1", text.substr(at, kField));
+    if (!ours.WaitReceivedText(text.size(), kYappTransferTimeout) || ours.ReceivedText() != text)
+        throw std::runtime_error("the text did not arrive\n" + ours.Transcript());
+    return text.size() / Since(start);
+}
+
+void ReceiveFromDirewolf() {
+    const double four = DirewolfToOurs(kWindow);
+    std::printf("Dire Wolf, MAXFRAME %d, PACLEN %d, to ours at k = %d: %.1f B/s\n", kWindow, kField,
+                kWindow, four);
+    const double one = DirewolfToOurs(1);
+    std::printf("Dire Wolf, MAXFRAME %d, PACLEN %d, to ours at k = 1: %.1f B/s\n", kWindow, kField,
+                one);
+    std::printf("receive ratio, k = %d to k = 1: %.3f\n", kWindow, four / one);
+}
+
+void SendBetweenStations() {
+    const double ours = OurYapp(true);
+    std::printf("ours, YAPP, k = %d, %d-byte field: %.1f B/s\n", kWindow, kField, ours);
+    const double direwolf = DirewolfOwn();
+    std::printf("Dire Wolf, MAXFRAME and EMAXFRAME %d, PACLEN %d: %.1f B/s\n", kWindow, kField,
+                direwolf);
+    const double single = OurYapp(false);
+    std::printf("ours, YAPP, k = 1, 128-byte field (defaults): %.1f B/s\n", single);
+    std::printf("throughput ratio to Dire Wolf: %.3f\n", ours / direwolf);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        const double ours = OurYapp(true);
-        std::printf("ours, YAPP, k = %d, %d-byte field: %.1f B/s\n", kWindow, kField, ours);
-        const double direwolf = DirewolfOwn();
-        std::printf("Dire Wolf, MAXFRAME and EMAXFRAME %d, PACLEN %d: %.1f B/s\n", kWindow, kField,
-                    direwolf);
-        const double single = OurYapp(false);
-        std::printf("ours, YAPP, k = 1, 128-byte field (defaults): %.1f B/s\n", single);
-        std::printf("throughput ratio to Dire Wolf: %.3f\n", ours / direwolf);
+        const bool receiveOnly = argc > 1 && std::string_view(argv[1]) == "receive";
+        if (!receiveOnly) SendBetweenStations();
+        ReceiveFromDirewolf();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

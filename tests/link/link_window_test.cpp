@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "link/information_transfer.h"
+#include "link/received_acknowledgement.h"
 #include "link/received_text.h"
 #include "link/retransmission.h"
 #include "support/ax25_frames.h"
@@ -169,7 +170,8 @@ TEST(LinkWindow, TheFrameThatEmptiesTheQueueCarriesP) {
 }
 
 // Received with k above 1: a frame with P is answered at once, the others by
-// one RR after T2, or by the N(R) of an I-frame of ours before that.
+// one RR once the remote's transmission has ended, or by the N(R) of an
+// I-frame of ours before that.
 TEST(LinkWindow, ABurstIsAcknowledgedOnce) {
     TestStation t;
     SetLink(t, "Window", "4");
@@ -177,7 +179,7 @@ TEST(LinkWindow, ABurstIsAcknowledgedOnce) {
     const auto In = [](int ns, bool poll) {
         return Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, ns, poll), 0xF0, "d");
     };
-    // The answer to P is a response; the RR after T2 goes as every RR for an I-frame does.
+    // The answer to P is a response; the RR after the wait goes as every RR for an I-frame does.
     const auto RR = [](int nr, bool f) {
         return ToHex(Ax25("Q1AB", "N0CALL", f ? Rsp : Marking::Command, SControl(kRR, nr, f)));
     };
@@ -187,11 +189,12 @@ TEST(LinkWindow, ABurstIsAcknowledgedOnce) {
     t.Receive(In(2, true));
     EXPECT_EQ(t.Sent(), std::vector<std::string>{RR(3, true)});
     t.Receive(In(3, false));
-    t.RunFor(kT2 - 0.2);
+    const float wait = AcknowledgementDelay(t.s.conn());
+    t.RunFor(wait - 0.2);
     EXPECT_TRUE(t.Sent().empty());
     t.RunFor(0.3);
     EXPECT_EQ(t.Sent(), std::vector<std::string>{RR(4, false)});
-    t.RunFor(kT2 + 1);
+    t.RunFor(wait + 1);
     EXPECT_TRUE(t.Sent().empty());
 }
 
@@ -307,8 +310,8 @@ TEST(LinkWindow, LongWindowAfterShortExchangesDrawsNoPollWhileItIsOnTheAir) {
     t.Sent();
     t.RunFor(2.5 * window);
     EXPECT_TRUE(t.s.conn().TimerRecovery) << "the window's answer is lost: the poll follows";
-    EXPECT_EQ(t.Sent(), std::vector<std::string>{ToHex(Ax25("Q1AB", "N0CALL", Marking::Command,
-                                                            SControl(kRR, 0, true)))});
+    EXPECT_EQ(t.Sent(), std::vector<std::string>{ToHex(
+                            Ax25("Q1AB", "N0CALL", Marking::Command, SControl(kRR, 0, true)))});
 }
 
 TEST(LinkWindow, DefaultsKeepOneFrameAndAFixedT1) {

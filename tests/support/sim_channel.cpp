@@ -6,6 +6,7 @@
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
+#include "support/ax25_frames.h"
 
 namespace {
 constexpr double kTickSeconds = 0.1;
@@ -35,11 +36,31 @@ SimChannel::SimChannel(const std::string& callA, const std::string& callB, Chann
       now_(start_),
       nextTick_(start_ + kTickSeconds) {}
 
+std::function<void(const Bytes&)> SimChannel::HearingStation(TestStation& station) {
+    return [&station](const Bytes& kiss) {
+        AppendKissBytes(station.s, kiss);
+        RunKissPass(station.s);
+    };
+}
+
+void SimChannel::LoseNextFrameOf(const TestStation& from) { ++From(from).toLose; }
+
+void SimChannel::Replace(const TestStation& station, SimPeer& peer) {
+    peer_ = &peer;
+    From(station).written = &peer.written;
+    Direction& toPeer = &station == &a ? ba_ : ab_;
+    toPeer.hear = [this, &peer](const Bytes& kiss) { peer.Hear(Unkiss(kiss), now_); };
+}
+
 bool SimChannel::Connect(TestStation& from, TestStation& to, double maxSeconds) {
-    from.s.conn().RemoteCallsign = to.s.MyCallsign;
+    return Call(from, to.s.MyCallsign, maxSeconds) &&
+           RunUntil([&] { return to.s.conn().SessionActive; }, maxSeconds);
+}
+
+bool SimChannel::Call(TestStation& from, const std::string& callsign, double maxSeconds) {
+    from.s.conn().RemoteCallsign = callsign;
     ConnectToRemote(from.s);
-    return RunUntil([&] { return from.s.conn().SessionActive && to.s.conn().SessionActive; },
-                    maxSeconds);
+    return RunUntil([&] { return from.s.conn().SessionActive; }, maxSeconds);
 }
 
 void SimChannel::Type(TestStation& from, const std::string& text) {
@@ -72,11 +93,12 @@ void SimChannel::Step() {
     nextTick_ += kTickSeconds;
     ServiceTick(a.s);
     ServiceTick(b.s);
+    if (peer_) peer_->Tick(now_);
 }
 
 void SimChannel::Transmit(Direction& d) {
     std::uniform_real_distribution<double> chance(0.0, 1.0);
-    auto& written = d.from.carrier.written;
+    const auto& written = *d.written;
     for (; d.taken < written.size(); ++d.taken) {
         double arrival = now_ + options_.delaySeconds;
         if (options_.baud > 0) {
@@ -84,7 +106,13 @@ void SimChannel::Transmit(Direction& d) {
                          AirBytes(written[d.taken]) * 8.0 / options_.baud;
             arrival = busyUntil_;
         }
-        if (chance(random_) < options_.lossRate) {
+        // Drawn for every frame, so a planned loss leaves the seed's sequence as it was.
+        bool lost = chance(random_) < options_.lossRate;
+        if (d.toLose > 0) {
+            --d.toLose;
+            lost = true;
+        }
+        if (lost) {
             ++lostFrames_;
             continue;
         }
@@ -94,8 +122,8 @@ void SimChannel::Transmit(Direction& d) {
 
 void SimChannel::Deliver(Direction& d) {
     while (!d.queue.empty() && d.queue.front().arrival <= now_ + 1e-9) {
-        AppendKissBytes(d.to.s, d.queue.front().bytes);
+        const Bytes bytes = std::move(d.queue.front().bytes);
         d.queue.pop_front();
-        RunKissPass(d.to.s);
+        d.hear(bytes);
     }
 }

@@ -3,7 +3,8 @@
 // channel loses it. With a baud rate the delay is the frame's air time, one
 // transmission at a time as on a shared frequency. Both stations' service
 // ticks run every 100 ms; arriving bytes are processed at once, as the TCP
-// carrier does.
+// carrier does. Either station's place may be taken by a scripted peer that
+// stands in for another program.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,20 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "support/test_station.h"
+
+// A station on the channel that is not one of ours.
+class SimPeer {
+  public:
+    virtual ~SimPeer() = default;
+    // An AX.25 frame heard at virtual time now (seconds).
+    virtual void Hear(const Bytes& ax25, double now) = 0;
+    // Every 100 ms of virtual time.
+    virtual void Tick(double now) = 0;
+    std::vector<Bytes> written;  // KISS frames for the channel, oldest first
+};
 
 struct ChannelOptions {
     double lossRate = 0;         // share of frames lost, each direction
@@ -38,8 +51,15 @@ class SimChannel {
     TestStation b;
 
     void SetLossRate(double rate) { options_.lossRate = rate; }
+    // The next frame `from` writes is lost on the air.
+    void LoseNextFrameOf(const TestStation& from);
+    // The peer takes the station's place: it hears what is sent to it, and
+    // what it writes goes out instead.
+    void Replace(const TestStation& station, SimPeer& peer);
     // `from` calls `to` with C <callsign>; true once both ends are connected.
     bool Connect(TestStation& from, TestStation& to, double maxSeconds = 60);
+    // `from` calls the callsign, a peer's for one; true once `from` is connected.
+    bool Call(TestStation& from, const std::string& callsign, double maxSeconds = 60);
     // A typed line of text for the remote: queued and sent as the converse input does.
     static void Type(TestStation& from, const std::string& text);
     // Runs until `done` holds (true) or maxSeconds of virtual time pass (false).
@@ -55,15 +75,18 @@ class SimChannel {
         Bytes bytes;
     };
     struct Direction {
-        TestStation& from;
-        TestStation& to;
+        const std::vector<Bytes>* written;            // the sender's KISS frames
+        std::function<void(const Bytes&)> hear = {};  // one KISS frame for the receiver
         std::size_t taken = 0;
-        std::deque<InFlight> queue;
+        int toLose = 0;
+        std::deque<InFlight> queue = {};
     };
 
     void Step();
     void Transmit(Direction& d);
     void Deliver(Direction& d);
+    Direction& From(const TestStation& station) { return &station == &a ? ab_ : ba_; }
+    std::function<void(const Bytes&)> HearingStation(TestStation& station);
 
     ChannelOptions options_;
     std::mt19937 random_;
@@ -72,6 +95,7 @@ class SimChannel {
     double nextTick_;
     double busyUntil_ = 0;  // the end of the transmission on the air
     int lostFrames_ = 0;
-    Direction ab_{a, b};
-    Direction ba_{b, a};
+    Direction ab_{&a.carrier.written, HearingStation(b)};
+    Direction ba_{&b.carrier.written, HearingStation(a)};
+    SimPeer* peer_ = nullptr;
 };

@@ -131,6 +131,25 @@ TEST_F(YappOverChannel, DataStillArrivingAfterCancelIsNotShown) {
     EXPECT_EQ(b.out.All("received"), "");
 }
 
+// A line typed just as the remote begins a send is lost on the air. The
+// frame stays kept while the receive starts, so the remote's answer to our
+// poll shows the gap: the line goes again, reaches the remote, and the file
+// follows; the link never fails.
+TEST_F(YappOverChannel, LineLostAsTheRemoteBeginsASendStillArrives) {
+    channel.LoseNextFrameOf(b);
+    SimChannel::Type(b, "typed as the file came\r");
+    YappStartSend(a.s, Source("LATE.BIN", 1000));
+    ASSERT_TRUE(channel.RunUntil(
+        [&] { return std::filesystem::exists(temp / "b/Received/LATE.BIN"); }, 600))
+        << Trace();
+    ASSERT_TRUE(RunUntilBothIdle()) << Trace();
+    EXPECT_EQ(temp.Read("b/Received/LATE.BIN"), temp.Read("LATE.BIN"));
+    EXPECT_EQ(a.out.All("received"), "typed as the file came\r\n");
+    EXPECT_NE(Converse(a).find("*** YAPP complete: LATE.BIN"), std::string::npos);
+    EXPECT_EQ(Trace().find("*** Link failed"), std::string::npos) << Trace();
+    EXPECT_TRUE(a.s.conn().SessionActive && b.s.conn().SessionActive);
+}
+
 TEST_F(YappOverChannel, NameBeginningWithADotIsSavedWithoutIt) {
     temp.Write(".profile", "x=1\n");
     YappStartSend(a.s, (temp / ".profile").string());

@@ -1,5 +1,6 @@
 // The YAPP receiver fed I-frame by I-frame through the link's hooks: what it
 // answers, byte for byte, what it shows and what it saves.
+#include "link/retransmission.h"
 #include "support/hex.h"
 #include "yapp/yapp_link.h"
 #include "yapp_fixture.h"
@@ -20,17 +21,31 @@ std::string NameAndSize(const std::string& name, const std::string& size) {
 
 class YappReceiver : public YappFixture {
   protected:
+    // One I-frame of the remote; like any, its N(R) acknowledges what we sent.
+    void Receive(const Bytes& info) {
+        AcknowledgeUpTo(s, s.conn().SendSeq);
+        YappReceiveData(s, info);
+    }
+    void ReceiveSendInit() {
+        AcknowledgeUpTo(s, s.conn().SendSeq);
+        YappReceiveStart(s, 0, Hex("05 01"));
+    }
+    // The remote's RR, acknowledging what we sent.
+    void ReceiveRR(bool pollCommand) {
+        AcknowledgeUpTo(s, s.conn().SendSeq);
+        YappRxHandleRR(s, pollCommand);
+    }
     // The receive started and the header taken.
     void Start(const std::string& headerFields) {
-        YappReceiveStart(s, 0, Hex("05 01"));
-        YappReceiveData(s, Header(headerFields));
+        ReceiveSendInit();
+        Receive(Header(headerFields));
         Sent();
     }
     // Each I-frame in turn; what was answered to each one.
     std::vector<std::vector<std::string>> Feed(const Bytes& bytes, std::size_t frameSize) {
         std::vector<std::vector<std::string>> answers;
         for (std::size_t at = 0; at < bytes.size(); at += frameSize) {
-            YappReceiveData(s, Slice(bytes, at, std::min(frameSize, bytes.size() - at)));
+            Receive(Slice(bytes, at, std::min(frameSize, bytes.size() - at)));
             answers.push_back(SentSpelled());
         }
         return answers;
@@ -45,7 +60,7 @@ TEST_F(YappReceiver, TestTxtExchangeByteForByte) {
     EXPECT_EQ(s.yapp().YappRxState, WAIT_HEADER);
     EXPECT_EQ(s.yapp().YappRxBufferCount, 0) << "bytes behind 05 01 are lost";
 
-    YappReceiveData(s, Concat({Hex("01 0E"), ToBytes("TEST.TXT"), {0}, ToBytes("1000"), {0}}));
+    Receive(Concat({Hex("01 0E"), ToBytes("TEST.TXT"), {0}, ToBytes("1000"), {0}}));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 02"});
     EXPECT_EQ(Converse(), "*** YAPP receiving: TEST.TXT (1000 bytes)\r\n");
     EXPECT_EQ(s.yapp().YappRxState, WAIT_DATA);
@@ -63,7 +78,7 @@ TEST_F(YappReceiver, TestTxtExchangeByteForByte) {
     EXPECT_EQ(s.yapp().YappRxState, WAIT_EOT);
 
     out.Clear();
-    YappReceiveData(s, Hex("04 01"));
+    Receive(Hex("04 01"));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 04"});
     EXPECT_EQ(ReadFile(ReceivedPath("TEST.TXT")), ToText(file));
     EXPECT_EQ(Converse(), "*** YAPP saved to: " + ReceivedPath("TEST.TXT") +
@@ -108,7 +123,7 @@ TEST_F(YappReceiver, FinalBlocksOfTheSystemsOwnSender) {
         for (const Bytes& block : blocks)
             for (auto& answer : Feed(block, 128)) answers.push_back(answer);
         EXPECT_EQ(answers, c.answers);
-        YappReceiveData(s, Hex("04 01"));
+        Receive(Hex("04 01"));
         EXPECT_EQ(ReadFile(ReceivedPath("F")), ToText(file));
     }
 }
@@ -123,17 +138,18 @@ TEST_F(YappReceiver, BlocksRunningAcrossFramesAreAcknowledgedOncePerFrame) {
     const auto answers = Feed(stream, 128);
     EXPECT_EQ(answers,
               (std::vector<std::vector<std::string>>{{"RR"}, {"RR"}, {"RR"}, {"RR"}, {"I 06 03"}}));
-    YappReceiveData(s, Hex("04 01"));
+    Receive(Hex("04 01"));
     EXPECT_EQ(ReadFile(ReceivedPath("RUN.BIN")), ToText(file));
 }
 
 TEST_F(YappReceiver, HeaderSplitOverTwoIFrames) {
-    YappReceiveStart(s, 0, Hex("05 01"));
+    ReceiveSendInit();
     Sent();
     const Bytes header = Header(NameAndSize("SPLIT.BIN", "12"));
-    YappReceiveData(s, Slice(header, 0, 5));
-    EXPECT_TRUE(Sent().empty()) << "no RR for the first part of a header";
-    YappReceiveData(s, Slice(header, 5, header.size() - 5));
+    Receive(Slice(header, 0, 5));
+    EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"})
+        << "the first part of a header is acknowledged as any frame is";
+    Receive(Slice(header, 5, header.size() - 5));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 02"});
     EXPECT_EQ(s.yapp().YappRxFileName, "SPLIT.BIN");
     EXPECT_EQ(s.yapp().YappRxExpectedSize, 12);
@@ -168,7 +184,7 @@ TEST_F(YappReceiver, HeaderFieldsAndNames) {
 
 TEST_F(YappReceiver, HostileNameLandsInsideTheReceiveFolder) {
     Start(NameAndSize("../../evil", "3"));
-    YappReceiveData(s, Concat({FinalBlock(Hex("41 42 43")), Hex("04 01")}));
+    Receive(Concat({FinalBlock(Hex("41 42 43")), Hex("04 01")}));
     EXPECT_EQ(ReadFile(ReceivedPath("evil")), "ABC");
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "evil"));
     EXPECT_FALSE(std::filesystem::exists(temp.path().parent_path() / "evil"));
@@ -178,14 +194,14 @@ TEST_F(YappReceiver, WithoutSizeEveryBlockIsTakenAndNoSizeCheckIsMade) {
     Start("NOSIZE");
     EXPECT_EQ(progress.size, 0);
     const Bytes file = Pattern(300);
-    YappReceiveData(s, Block(Slice(file, 0, 256)));
-    YappReceiveData(s, Concat({FinalBlock(Slice(file, 256, 44)), Hex("04 01")}));
+    Receive(Block(Slice(file, 0, 256)));
+    Receive(Concat({FinalBlock(Slice(file, 256, 44)), Hex("04 01")}));
     EXPECT_EQ(ReadFile(ReceivedPath("NOSIZE")), ToText(file));
 }
 
 TEST_F(YappReceiver, EmptyNameIsSavedAsYappDat) {
     Start(NameAndSize("", "2"));
-    YappReceiveData(s, Concat({FinalBlock(Hex("00 C0")), Hex("04 01")}));
+    Receive(Concat({FinalBlock(Hex("00 C0")), Hex("04 01")}));
     EXPECT_EQ(ReadFile(ReceivedPath("YAPP.DAT")), ToText(Hex("00 C0")));
 }
 
@@ -194,12 +210,12 @@ TEST_F(YappReceiver, ShortBlocksAndSeparateEndOfFile) {
     Start(NameAndSize("OTHER.BIN", "600"));
     const Bytes file = Pattern(600);
     for (std::size_t at : {0, 253, 506}) {
-        YappReceiveData(s, Block(Slice(file, at, std::min<std::size_t>(253, 600 - at))));
+        Receive(Block(Slice(file, at, std::min<std::size_t>(253, 600 - at))));
         EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"});
     }
-    YappReceiveData(s, Hex("03 00"));
+    Receive(Hex("03 00"));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 03"});
-    YappReceiveData(s, Hex("04 00"));
+    Receive(Hex("04 00"));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 04"});
     EXPECT_EQ(ReadFile(ReceivedPath("OTHER.BIN")), ToText(file));
 }
@@ -207,7 +223,7 @@ TEST_F(YappReceiver, ShortBlocksAndSeparateEndOfFile) {
 TEST_F(YappReceiver, ShortBlockPackedWithTheNextInOneIFrame) {
     Start(NameAndSize("PACKED", "200"));
     const Bytes file = Pattern(200);
-    YappReceiveData(s, Concat({Block(Slice(file, 0, 128)), FinalBlock(Slice(file, 128, 72))}));
+    Receive(Concat({Block(Slice(file, 0, 128)), FinalBlock(Slice(file, 128, 72))}));
     EXPECT_EQ(s.yapp().YappRxReceived, 200);
     EXPECT_EQ(s.yapp().YappRxState, WAIT_EOT);
 }
@@ -246,11 +262,11 @@ TEST_F(YappReceiver, EndOfTransmissionIsAcknowledgedOnlyForASavedFile) {
         std::filesystem::remove_all(temp.path() / "prog" / "Received");
         if (c.blockReceiveFolder) temp.Write("prog/Received", "a file where the folder goes");
         Start(NameAndSize("F", c.size));
-        YappReceiveData(s, c.packets);
+        Receive(c.packets);
         Sent();
         out.Clear();
         progress.open = true;
-        YappReceiveData(s, Hex("04 01"));
+        Receive(Hex("04 01"));
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].info, c.answer);
@@ -267,7 +283,7 @@ TEST_F(YappReceiver, EndOfTransmissionIsAcknowledgedOnlyForASavedFile) {
 
 TEST_F(YappReceiver, MoreThanAnnouncedIsCutToTheSize) {
     Start(NameAndSize("CUT", "3"));
-    YappReceiveData(s, Concat({FinalBlock(Hex("41 42 43 44 45")), Hex("04 01")}));
+    Receive(Concat({FinalBlock(Hex("41 42 43 44 45")), Hex("04 01")}));
     EXPECT_EQ(ReadFile(ReceivedPath("CUT")), "ABC");
 }
 
@@ -284,49 +300,88 @@ TEST_F(YappReceiver, CancelInEachState) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start(NameAndSize("C", "1"));
-        YappReceiveData(s, c.before);
+        Receive(c.before);
         Sent();
         out.Clear();
-        YappReceiveData(s, Hex("18 00"));
+        Receive(Hex("18 00"));
         EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 05"});
         EXPECT_EQ(Converse(), "*** YAPP transfer cancelled\r\n\r\ncmd:\r\n");
         EXPECT_EQ(s.yapp().YappMode, 0);
         EXPECT_EQ(s.yapp().YappRxState, RX_IDLE);
     }
-    // Before the header a cancel is not a packet of that state: dropped as any byte.
-    YappReceiveStart(s, 0, Hex("05 01"));
+    // Before the header a cancel is not a packet of that state: dropped as any
+    // byte, its frame acknowledged as any frame is.
+    ReceiveSendInit();
     Sent();
-    YappReceiveData(s, Hex("18 00"));
-    EXPECT_TRUE(Sent().empty());
+    Receive(Hex("18 00"));
+    EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"});
     EXPECT_EQ(s.yapp().YappRxState, WAIT_HEADER);
+}
+
+// With one frame in flight there is room for one answer: AF and AT to a
+// file's end and ET in one frame go in one I-frame.
+TEST_F(YappReceiver, EndOfFileAndTransmissionInOneFrameAreAnsweredInOne) {
+    struct Case {
+        const char* name;
+        Bytes before;  // after the header
+        Bytes last;    // the frame that ends the transfer
+    };
+    const Case cases[] = {
+        {"final block and ET", {}, Concat({FinalBlock(Hex("41 42")), Hex("04 01")})},
+        {"EF and ET after the block", Block(Hex("41 42")), Hex("03 01 04 01")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(NameAndSize("END", "2"));
+        if (!c.before.empty()) Receive(c.before);
+        Sent();
+        Receive(c.last);
+        EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 03 06 04"});
+        EXPECT_EQ(s.conn().OutstandingCount, 1);
+        EXPECT_EQ(ReadFile(ReceivedPath("END")), "AB");
+    }
+}
+
+// ET that crossed our AF on the air finds the window full: AT waits for the
+// acknowledgement of AF, and the frame is acknowledged by an RR meanwhile.
+TEST_F(YappReceiver, AnswerWaitsForRoomInTheWindow) {
+    Start(NameAndSize("W", "1"));
+    Receive(FinalBlock(Hex("41")));
+    EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 03"});
+    YappReceiveData(s, Hex("04 01"));
+    EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"});
+    EXPECT_EQ(s.conn().OutstandingCount, 1);
+    ReceiveRR(false);
+    EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 04"});
+    EXPECT_EQ(ReadFile(ReceivedPath("W")), "A");
 }
 
 TEST_F(YappReceiver, WaitingForEndOfTransmission) {
     Start(NameAndSize("E", "1"));
-    YappReceiveData(s, FinalBlock(Hex("41")));
+    Receive(FinalBlock(Hex("41")));
     Sent();
-    YappRxHandleRR(s, true);
+    ReceiveRR(true);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 03"}) << "AF again, no poll answer";
-    YappReceiveData(s, Hex("03 01"));
+    Receive(Hex("03 01"));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 03"});
     // An unknown byte is dropped rather than blocking the ET behind it.
-    YappReceiveData(s, Hex("7F 04 01"));
+    Receive(Hex("7F 04 01"));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 04"});
     EXPECT_EQ(ReadFile(ReceivedPath("E")), "A");
 }
 
 TEST_F(YappReceiver, PollDuringDataIsAnswered) {
     Start(NameAndSize("P", "1"));
-    YappRxHandleRR(s, true);
+    ReceiveRR(true);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR P/F response"});
-    YappRxHandleRR(s, false);
+    ReceiveRR(false);
     EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(YappReceiver, UnknownBytesBeforeAPacketAreSkipped) {
-    YappReceiveStart(s, 0, Hex("05 01"));
-    YappReceiveData(s, Concat({Hex("7F 00"), Header(NameAndSize("U", "1"))}));
+    ReceiveSendInit();
+    Receive(Concat({Hex("7F 00"), Header(NameAndSize("U", "1"))}));
     EXPECT_EQ(s.yapp().YappRxFileName, "U");
-    YappReceiveData(s, Concat({Hex("55"), FinalBlock(Hex("41"))}));
+    Receive(Concat({Hex("55"), FinalBlock(Hex("41"))}));
     EXPECT_EQ(s.yapp().YappRxState, WAIT_EOT);
 }

@@ -3,6 +3,7 @@
 #include "yapp/yapp_sender.h"
 
 #include "link/information_transfer.h"
+#include "link/received_acknowledgement.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
 #include "yapp/yapp_link.h"
@@ -82,7 +83,8 @@ TEST_F(YappSender, TestTxtExchangeByteForByte) {
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 04 01"});
     out.Clear();
     Answer(Hex("06 04"));
-    EXPECT_TRUE(Sent().empty()) << "AT is not acknowledged";
+    EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"})
+        << "AT is acknowledged at once: the receiver's next frame waits for it";
     EXPECT_EQ(Converse(), "*** YAPP complete: TEST.TXT\r\n\r\ncmd:");
     EXPECT_EQ(progress.completed, "TEST.TXT");
     EXPECT_FALSE(progress.open);
@@ -191,7 +193,7 @@ TEST_F(YappSender, WithSeveralFramesInFlightTheBlocksFillEveryFrame) {
         Answer(Hex("06 03"));
         Answer(Hex("06 04"));
 
-        s.conn().MaxOutstanding = static_cast<std::int16_t>(c.window);
+        s.conn().MaxOutstanding = s.conn().RemoteWindow = static_cast<std::int16_t>(c.window);
         s.conn().Parameters.yappField = c.field;
         const auto first = StartData("FULL.BIN", file);
         EXPECT_EQ(first.size(), std::min<std::size_t>(c.window, c.frames.size()));
@@ -204,8 +206,22 @@ TEST_F(YappSender, WithSeveralFramesInFlightTheBlocksFillEveryFrame) {
         EXPECT_TRUE(Sent().empty()) << "ET went already";
         Answer(Hex("06 04"));
         EXPECT_EQ(s.yapp().YappMode, 0);
-        EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"}) << "AF and AT acknowledged";
+        clock.now += AcknowledgementDelay(s.conn()) + 0.1f;
+        CheckAcknowledgementDelay(s);
+        EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"})
+            << "AF and AT acknowledged by one RR once the receiver has stopped";
     }
+}
+
+// A receiver that has room for one frame answers ET behind the file's end
+// with AF and AT together.
+TEST_F(YappSender, AfAndAtInOneFrameCompleteTheSend) {
+    s.conn().MaxOutstanding = s.conn().RemoteWindow = 4;
+    RunData(StartData("BOTH.BIN", Pattern(300)));
+    Answer(Hex("06 03 06 04"));
+    EXPECT_EQ(Converse(),
+              "*** YAPP sending: BOTH.BIN (300 bytes)\r\n*** YAPP complete: BOTH.BIN\r\n\r\ncmd:");
+    EXPECT_EQ(s.yapp().YappMode, 0);
 }
 
 TEST_F(YappSender, OnlyAx25AcknowledgementsMoveTheDataOn) {
@@ -214,7 +230,7 @@ TEST_F(YappSender, OnlyAx25AcknowledgementsMoveTheDataOn) {
     Supervisory(kRR, first[0].NS());
     EXPECT_TRUE(Sent().empty()) << "an RR that leaves the frame outstanding";
     Answer(Hex("06 01"));
-    EXPECT_TRUE(Sent().empty()) << "a YAPP RR during data";
+    EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"}) << "a YAPP RR during data";
     Supervisory(kRR, s.conn().SendSeq, true);
     EXPECT_EQ(SentSpelled(), (std::vector<std::string>{"I [128]", "RR P/F response"}));
 }
@@ -306,7 +322,7 @@ TEST_F(YappSender, CancelInEachState) {
         progress.calls.clear();
         s.conn().TxQueue = "typed";
         Answer(Hex("18 20"));
-        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"}) << "CN is acknowledged";
         EXPECT_EQ(Converse(), "*** YAPP cancelled\r\n\r\ncmd:");
         EXPECT_EQ(s.yapp().YappMode, 0);
         EXPECT_EQ(s.yapp().TxState, TX_IDLE);

@@ -1,0 +1,83 @@
+// Acknowledgement of received I-frames. A KISS modem reports no carrier, so
+// the end of the remote's transmission is inferred: frames of one transmission
+// follow one another at their air time, and a pause of one largest frame's air
+// time means none is on its way. The rate and the remote's habit are learned
+// from the frames themselves and kept in the connection's record.
+#include "link/received_acknowledgement.h"
+
+#include <algorithm>
+
+#include "link/information_transfer.h"
+#include "link/retransmission.h"
+#include "link/service_tick.h"
+#include "station/station.h"
+
+namespace {
+
+// Until the rate is measured the channel is taken to run at 1200 baud, the
+// slowest in common use. Too long a wait costs a remote that sends one frame
+// at a time a single wait, after which its window is known; too short a one
+// would answer a slower channel's burst before its end and take the remote's
+// window for smaller than it is.
+constexpr float kUnmeasuredOctetAirTime = 8.0f / 1200;
+// Spacing quicker than this is two frames taken from one read of the carrier,
+// not air time.
+constexpr float kQuickestOctetAirTime = 8.0f / 38400;
+// HDLC bit stuffing lengthens a frame by up to a fifth.
+constexpr float kStuffing = 1.2f;
+
+float Now(Station& s) { return s.clock().TimeOfDay(); }
+
+int TakenUnacknowledged(const ConnectionState& c) {
+    return SequenceDistance(c.RecvSeq, c.AckedRecvSeq);
+}
+
+bool WindowFull(const ConnectionState& c) {
+    return TakenUnacknowledged(c) >= std::min(c.MaxOutstanding, c.RemoteWindow);
+}
+
+}  // namespace
+
+void NoteIFrameArrival(Station& s, std::size_t infoLength) {
+    auto& c = s.conn();
+    if (!c.AckPending) return;
+    const float seconds = ElapsedSeconds(c.AckPendingSince, Now(s));
+    const float sample =
+        seconds / static_cast<float>(FrameOctets(c.SessionAddress.size(), infoLength));
+    if (sample < kQuickestOctetAirTime) return;
+    c.OctetAirTime = c.OctetAirTime > 0 ? std::min(c.OctetAirTime, sample) : sample;
+}
+
+void NoteNrSent(ConnectionState& c) {
+    c.AckPending = false;
+    c.AckedRecvSeq = static_cast<int>(c.RecvSeq);
+}
+
+void AcknowledgeAtOnce(Station& s) {
+    if (s.conn().PollPending) return SendRR_KISS(s, true, true);
+    SendRR_KISS(s, false, false);
+}
+
+void AcknowledgeReceived(Station& s) {
+    auto& c = s.conn();
+    if (c.MaxOutstanding <= 1 || c.PollPending || WindowFull(c)) return AcknowledgeAtOnce(s);
+    // The wait runs from the latest frame: a burst still arriving is not yet answered.
+    c.AckPendingSince = Now(s);
+    c.AckPending = true;
+}
+
+float AcknowledgementDelay(const ConnectionState& c) {
+    const float perOctet = c.OctetAirTime > 0 ? c.OctetAirTime : kUnmeasuredOctetAirTime;
+    return perOctet * kStuffing *
+           static_cast<float>(FrameOctets(c.SessionAddress.size(), link_limits::kMaxField));
+}
+
+void CheckAcknowledgementDelay(Station& s) {
+    auto& c = s.conn();
+    if (!c.SessionActive || !c.AckPending) return;
+    if (ElapsedSeconds(c.AckPendingSince, Now(s)) < AcknowledgementDelay(c)) return;
+    // The remote has stopped: what it sent since our last N(R) is what it
+    // sends before it waits for us.
+    c.RemoteWindow = static_cast<std::int16_t>(std::max(1, TakenUnacknowledged(c)));
+    SendRR_KISS(s, false, false);
+}
