@@ -1,7 +1,8 @@
 // When received I-frames are acknowledged with k above 1: at once when the
 // window is full, otherwise once the remote's transmission has ended, judged
 // by the air time of one largest frame at the rate the frames arrive at; and
-// receiving with any k is never slower than with k = 1.
+// receiving with any k is never slower than with k = 1, but for one wait while
+// the link learns that a sender stops short of our window.
 #include "link/received_acknowledgement.h"
 
 #include <gtest/gtest.h>
