@@ -1,9 +1,15 @@
-// The receive path: KISS bytes through AppendKissBytes, ProcessKissBuffer and
+// The receive path: KISS bytes through ReceiveKissBytes, ProcessKissBuffer and
 // ProcessAx25Frame into output operations that discard, for a stream of
 // 100-byte UI and I-frames, against a plain copy of the same bytes in the same
 // run; and the cost per byte of a partial frame trickling in one byte per tick.
+// Every operator choice is on (monitor time stamps and filters, call sound),
+// kept in the per-user store the program uses and loaded as the program loads
+// it, and the heard list sees every frame. The session log is on in the second
+// run only (session_log:1): it appends each received text to its file at once,
+// so that run measures the file system as much as the receive path.
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -12,6 +18,8 @@
 #include "link/connection.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
+#include "platform/qt/qt_user_settings.h"
+#include "setup/operator_settings.h"
 #include "station/station.h"
 
 namespace {
@@ -85,16 +93,22 @@ void BM_ReceivePath(benchmark::State& state) {
     const std::vector<Bytes> reads = Stream(bytes);
     Bytes copy(bytes);
     DiscardingCarrier carrier;
-    Station s(Platform{.carrier = &carrier});
+    const QTemporaryDir folder;
+    QtUserSettings settings(folder.filePath("settings.ini"));
+    SaveOperatorSettings(settings, {.monitorTimeStamps = true,
+                                    .hideSupervisory = true,
+                                    .onlyThisStation = true,
+                                    .sessionLogs = state.range(0) != 0,
+                                    .callSound = true});
+    Station s(Platform{.carrier = &carrier, .userSettings = &settings},
+              folder.path().toStdString());
+    LoadOperatorSettings(s);
     Connect(s);
     s.window.ActiveTransport = "TCP";
     Clock::duration receive{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        for (const Bytes& read : reads) {
-            AppendKissBytes(s, read);
-            RunKissPass(s);
-        }
+        for (const Bytes& read : reads) ReceiveKissBytes(s, read);
         const auto t1 = Clock::now();
         std::size_t at = 0;
         for (const Bytes& read : reads) {
@@ -111,7 +125,7 @@ void BM_ReceivePath(benchmark::State& state) {
     state.counters["copy_MB/s"] = bytes * n / Seconds(plain) / 1e6;
     state.counters["x_copy"] = Seconds(receive) / Seconds(plain);
 }
-BENCHMARK(BM_ReceivePath);
+BENCHMARK(BM_ReceivePath)->ArgName("session_log")->Arg(0)->Arg(1);
 
 // Nanoseconds per byte for a partial frame of `size` bytes arriving one byte
 // per tick, each tick appending the byte and running a pass.

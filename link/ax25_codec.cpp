@@ -17,21 +17,24 @@ int ParseSsid(const std::string& digits) {
     return ssid;
 }
 
+// Every frame decodes at least two addresses, so the text is put together in place.
 template <typename Frame>
 std::string DecodeAt(const Frame& frame, int offset) {
     if (offset < 0 || frame.size() < static_cast<std::size_t>(offset) + kAddressBytes)
         return "UNKNOWN";
-    std::string text;
+    char text[9];  // six characters, "-" and two digits
+    std::size_t n = 0;
     for (int k = 0; k < 6; ++k) {
         const char c = static_cast<char>(frame[offset + k] >> 1);
-        if (c != ' ') text += c;
+        if (c != ' ') text[n++] = c;
     }
     const int ssid = (frame[offset + 6] >> 1) & 0x0F;
     if (ssid != 0) {
-        text += '-';
-        text += std::to_string(ssid);
+        text[n++] = '-';
+        if (ssid >= 10) text[n++] = '1';
+        text[n++] = static_cast<char>('0' + ssid % 10);
     }
-    return text;
+    return std::string(text, n);
 }
 
 void ParseControl(Ax25Frame& p) {

@@ -40,12 +40,21 @@ void HandleConnectionFrame(Station& s, const Ax25Frame& f, Handler handle) {
     s.conn().PollPending = false;
 }
 
+// Put together in one piece: every I and UI frame heard has its line.
+std::string LineWithInformation(const Ax25Frame& f, const Bytes& frame, std::string_view tag) {
+    std::string line = MonitorPrefix(f);
+    line.reserve(line.size() + tag.size() + frame.size() - f.InfoAt());
+    line += tag;
+    line.append(frame.begin() + static_cast<std::ptrdiff_t>(f.InfoAt()), frame.end());
+    return line;
+}
+
 // The monitor shows I and UI frames with information, and every S frame.
 std::string MonitorLine(const Ax25Frame& f, const Bytes& frame) {
     switch (f.kind) {
         case FrameClass::I:
             if (!f.HasInformation(frame)) return {};
-            return MonitorPrefix(f) + "[I] " + ToText(frame, f.InfoAt());
+            return LineWithInformation(f, frame, "[I] ");
         case FrameClass::S: {
             char hex[4];
             std::snprintf(hex, sizeof hex, "%X", f.control);
@@ -53,7 +62,7 @@ std::string MonitorLine(const Ax25Frame& f, const Bytes& frame) {
         }
         case FrameClass::U:
             if (f.control != kUI || !f.HasInformation(frame)) return {};
-            return MonitorPrefix(f) + "[UI] " + ToText(frame, f.InfoAt());
+            return LineWithInformation(f, frame, "[UI] ");
     }
     return {};
 }

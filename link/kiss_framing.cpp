@@ -58,15 +58,16 @@ void StoreRun(KissBuffer& k, const std::uint8_t* from, const std::uint8_t* to) {
     if (closes) k.OpenFrameStart = k.KissRxCount - 1;
 }
 
+// The runs between escapes are copied whole.
 void Unescape(const std::uint8_t* from, const std::uint8_t* to, Bytes& out) {
     out.clear();
-    for (; from < to; ++from) {
-        if (*from != FESC) {
-            out.push_back(*from);
-            continue;
-        }
-        if (++from == to) break;  // a FESC at the end marks nothing
-        out.push_back(*from == TFEND ? FEND : *from == TFESC ? FESC : *from);
+    while (from < to) {
+        const auto* escape = static_cast<const std::uint8_t*>(std::memchr(from, FESC, to - from));
+        out.insert(out.end(), from, escape ? escape : to);
+        if (!escape || escape + 1 == to) return;  // a FESC at the end marks nothing
+        const std::uint8_t marked = escape[1];
+        out.push_back(marked == TFEND ? FEND : marked == TFESC ? FESC : marked);
+        from = escape + 2;
     }
 }
 
@@ -100,9 +101,13 @@ bool KissFrameWaiting(const KissBuffer& k) {
 void InitKissBuffer(Station& s) { s.kiss = KissBuffer{Bytes(kInitialSlots), 0}; }
 
 void AppendKissBytes(Station& s, const Bytes& bytes) {
+    AppendKissBytes(s, bytes.data(), bytes.size());
+}
+
+void AppendKissBytes(Station& s, const std::uint8_t* bytes, std::size_t count) {
     auto& k = s.kiss;
-    const std::uint8_t* p = bytes.data();
-    const std::uint8_t* const end = p + bytes.size();
+    const std::uint8_t* p = bytes;
+    const std::uint8_t* const end = p + count;
     while (p < end) {
         if (k.DiscardUntilFend) {
             p = static_cast<const std::uint8_t*>(std::memchr(p, FEND, end - p));
@@ -119,6 +124,8 @@ void AppendKissBytes(Station& s, const Bytes& bytes) {
 void ProcessKissBuffer(Station& s) {
     auto& k = s.kiss;
     if (k.KissRxCount <= 0) return;
+    // The frames of one pass arrived together: they share one reading of the time.
+    const ClockHold oneReading(s.clock());
     const std::int32_t resume = k.ScannedTo;
     k.ScannedTo = 0;
     PassConsumption pass(k);
@@ -144,9 +151,11 @@ void ProcessKissBuffer(Station& s) {
     }
 }
 
-void HandleKissFrame(Station& s, const Bytes& frame) {
+// The command byte comes off in place, so a frame costs the pass no new array.
+void HandleKissFrame(Station& s, Bytes& frame) {
     if (frame.size() < 2 || (frame[0] & 0x0F) != 0) return;
-    ProcessAx25Frame(s, Bytes(frame.begin() + 1, frame.end()));
+    frame.erase(frame.begin());
+    ProcessAx25Frame(s, frame);
 }
 
 Bytes WrapKissFrame(const Bytes& ax25) {

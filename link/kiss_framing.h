@@ -5,6 +5,7 @@
 // frames arriving while the buffer holds its most are dropped whole the same way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/bytes.h"
@@ -21,19 +22,21 @@ inline constexpr std::uint8_t TFESC = 0xDD;
 // frame our own sending allows (4094 bytes) with its command byte, rounded up.
 // Every AX.25 frame of the standard (at most 330 bytes, 660 escaped) fits.
 inline constexpr std::int32_t kMaxKissFrameBytes = 4096;
-// The most bytes the buffer holds, complete frames and the open one together:
-// many times what arrives between two passes on any carrier, so it is reached
-// only when passes stop running.
+// The most bytes the buffer holds, complete frames and the open one together.
+// A larger read is handed over in slices, a pass after each (ReceiveKissBytes),
+// so the bound is reached only when passes stop running.
 inline constexpr std::int32_t kMaxKissHeldBytes = 16 * kMaxKissFrameBytes;
 
 void InitKissBuffer(Station& s);
 void AppendKissBytes(Station& s, const Bytes& bytes);
+void AppendKissBytes(Station& s, const std::uint8_t* bytes, std::size_t count);
 // True when bytes lie before the open frame: a frame closed since the last
 // pass (or stray bytes before a first FEND, which a pass clears).
 bool KissFrameWaiting(const KissBuffer& k);
 // Callers hold bProcessing (RunKissPass does that for them).
 void ProcessKissBuffer(Station& s);
-void HandleKissFrame(Station& s, const Bytes& frame);
+// Takes the command byte off the frame and hands the AX.25 frame on.
+void HandleKissFrame(Station& s, Bytes& frame);
 // FEND, command byte 0x00 (port 0, data), the escaped frame, FEND.
 Bytes WrapKissFrame(const Bytes& ax25);
 void SendKissAx25(Station& s, const Bytes& ax25);

@@ -4,24 +4,33 @@
 // frames.
 #include "link/received_text.h"
 
+#include <algorithm>
+
 std::string ReceivedLineEnds::Convert(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     bool foldNext = false;  // the next line end, if it follows at once, joins the last one
-    for (const char c : text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
         if (m_partner != 0 && c == m_partner) {
             m_partner = 0;
+            ++at;
             continue;
         }
         m_partner = 0;
         if (c != '\r' && c != '\n') {
+            // The text up to the next line end goes over as it is, in one piece.
+            const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+            out.append(text, at, end - at);
+            at = end;
             foldNext = false;
-            out += c;
             continue;
         }
         m_partner = c == '\r' ? '\n' : '\r';
         if (!foldNext) out += "\r\n";
         foldNext = m_doubled == DoubledLineEnds::Fold && !foldNext;
+        ++at;
     }
     return out;
 }

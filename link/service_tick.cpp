@@ -3,6 +3,8 @@
 // time-outs.
 #include "link/service_tick.h"
 
+#include <algorithm>
+
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
@@ -68,6 +70,19 @@ bool RunKissPass(Station& s) {
     }
     s.window.bProcessing = false;
     return true;
+}
+
+void ReceiveKissBytes(Station& s, const Bytes& bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::int32_t room = std::max(kMaxKissHeldBytes - s.kiss.KissRxCount, 1);
+        const std::size_t slice = std::min(bytes.size() - at, static_cast<std::size_t>(room));
+        AppendKissBytes(s, bytes.data() + at, slice);
+        at += slice;
+        if (!RunKissPass(s)) {
+            AppendKissBytes(s, bytes.data() + at, bytes.size() - at);
+            return;
+        }
+    }
 }
 
 void ServiceTick(Station& s) {

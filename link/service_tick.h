@@ -4,6 +4,8 @@
 // time-outs, sends queued text and the beacon.
 #pragma once
 
+#include "platform/bytes.h"
+
 class Station;
 
 // Seconds from start to now, both times of day; wraps at midnight.
@@ -17,5 +19,10 @@ inline constexpr float kKissQuietSeconds = 0.05f;
 // running; the flag is cleared however the pass ends, and a failure inside it
 // goes no further. True when a pass ran.
 bool RunKissPass(Station& s);
+
+// Carrier bytes as they arrive: appended in slices the receive buffer can hold,
+// a pass after each, so a burst larger than the buffer's bound loses no frame.
+// While a pass is already running the bytes can only wait, within the bound.
+void ReceiveKissBytes(Station& s, const Bytes& bytes);
 
 void ServiceTick(Station& s);

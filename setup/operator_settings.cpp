@@ -8,6 +8,7 @@
 
 #include "platform/text.h"
 #include "setup/user_setting_keys.h"
+#include "station/station.h"
 
 namespace {
 using Member = bool OperatorSettings::*;
@@ -35,4 +36,8 @@ OperatorSettings ReadOperatorSettings(UserSettings& settings) {
 void SaveOperatorSettings(UserSettings& settings, const OperatorSettings& choices) {
     for (const auto& [key, member] : kKeys)
         settings.Save(user_keys::kOperator, key, choices.*member ? "Yes" : "No");
+}
+
+void LoadOperatorSettings(Station& s) {
+    s.operatorSettings = ReadOperatorSettings(s.userSettings());
 }

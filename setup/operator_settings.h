@@ -5,6 +5,8 @@
 
 #include "platform/user_settings.h"
 
+class Station;
+
 struct OperatorSettings {
     bool monitorTimeStamps = false;
     bool hideSupervisory = false;  // RR, RNR and REJ
@@ -16,3 +18,6 @@ struct OperatorSettings {
 
 OperatorSettings ReadOperatorSettings(UserSettings& settings);
 void SaveOperatorSettings(UserSettings& settings, const OperatorSettings& choices);
+// Gives the station the stored choices, which every frame heard reads: at start
+// and whenever the setup window changes them.
+void LoadOperatorSettings(Station& s);

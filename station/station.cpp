@@ -14,20 +14,25 @@ NullSerialPort nullSerial;
 NullOtherWindows nullWindows;
 NullFileChooser nullFiles;
 NullAttention nullAttention;
+
+Platform WithDefaults(Platform p) {
+    if (!p.output) p.output = &nullOutput;
+    if (!p.clock) p.clock = &systemClock;
+    if (!p.carrier) p.carrier = &nullCarrier;
+    if (!p.progress) p.progress = &nullProgress;
+    if (!p.dialogs) p.dialogs = &nullDialogs;
+    if (!p.userSettings) p.userSettings = &nullUserSettings;
+    if (!p.processes) p.processes = &nullProcesses;
+    if (!p.eventLoop) p.eventLoop = &nullEventLoop;
+    if (!p.serial) p.serial = &nullSerial;
+    if (!p.windows) p.windows = &nullWindows;
+    if (!p.files) p.files = &nullFiles;
+    if (!p.attention) p.attention = &nullAttention;
+    return p;
+}
 }  // namespace
 
 Station::Station(Platform platform, std::filesystem::path programFolder)
-    : platform_(platform), programFolder_(std::move(programFolder)) {
-    if (!platform_.output) platform_.output = &nullOutput;
-    if (!platform_.clock) platform_.clock = &systemClock;
-    if (!platform_.carrier) platform_.carrier = &nullCarrier;
-    if (!platform_.progress) platform_.progress = &nullProgress;
-    if (!platform_.dialogs) platform_.dialogs = &nullDialogs;
-    if (!platform_.userSettings) platform_.userSettings = &nullUserSettings;
-    if (!platform_.processes) platform_.processes = &nullProcesses;
-    if (!platform_.eventLoop) platform_.eventLoop = &nullEventLoop;
-    if (!platform_.serial) platform_.serial = &nullSerial;
-    if (!platform_.windows) platform_.windows = &nullWindows;
-    if (!platform_.files) platform_.files = &nullFiles;
-    if (!platform_.attention) platform_.attention = &nullAttention;
-}
+    : platform_(WithDefaults(platform)),
+      programFolder_(std::move(programFolder)),
+      clock_(*platform_.clock) {}

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/file_chooser.h"
+#include "platform/held_clock.h"
 #include "platform/kiss_carrier.h"
 #include "platform/other_windows.h"
 #include "platform/output.h"
@@ -20,6 +21,7 @@
 #include "platform/progress_view.h"
 #include "platform/serial_port.h"
 #include "platform/user_settings.h"
+#include "setup/operator_settings.h"
 #include "station/channels.h"
 #include "terminal/beacon_state.h"
 #include "terminal/display_state.h"
@@ -53,7 +55,8 @@ class Station {
     explicit Station(Platform platform = {}, std::filesystem::path programFolder = {});
 
     Output& out() { return *platform_.output; }
-    Clock& clock() { return *platform_.clock; }
+    // Held by each pass over the receive buffer, so a burst reads the time once.
+    HeldClock& clock() { return clock_; }
     KissCarrier& carrier() { return *platform_.carrier; }
     ProgressView& progress() { return *platform_.progress; }
     Dialogs& dialogs() { return *platform_.dialogs; }
@@ -85,9 +88,12 @@ class Station {
     BeaconState beacon;
     MailboxState mailbox;
     HeardListState heard;
+    // The operator's choices as last loaded, so that no frame reads the store.
+    OperatorSettings operatorSettings;
     LineHistory typedLines;
 
   private:
     Platform platform_;
     std::filesystem::path programFolder_;
+    HeldClock clock_;
 };

@@ -60,22 +60,24 @@ bool ReadStation(std::string_view line, HeardStation& station) {
 }  // namespace
 
 void HeardList::Record(const HeardFrame& frame, const LocalDateTime& when) {
-    const std::string callsign = NormalizeCallsign(frame.source);
-    auto it = std::find_if(m_stations.begin(), m_stations.end(),
-                           [&](const HeardStation& h) { return h.callsign == callsign; });
-    HeardStation station{callsign, 0, {}, {}, {}};
-    if (it != m_stations.end()) {
-        station = std::move(*it);
-        m_stations.erase(it);
-    } else if (m_stations.size() == kMaxStations) {
-        m_stations.pop_back();
-    }
+    HeardStation& station = MoveToFront(NormalizeCallsign(frame.source));
     ++station.frames;
     station.lastHeard = when;
     station.lastDestination = NormalizeCallsign(frame.destination);
     station.path = PathText(frame.path);
-    m_stations.insert(m_stations.begin(), std::move(station));
     if (m_listener) m_listener();
+}
+
+// Only the stations heard since this one move: none while one station sends a burst.
+HeardStation& HeardList::MoveToFront(std::string callsign) {
+    auto it = std::find_if(m_stations.begin(), m_stations.end(),
+                           [&](const HeardStation& h) { return h.callsign == callsign; });
+    if (it == m_stations.end()) {
+        if (m_stations.size() == kMaxStations) m_stations.pop_back();
+        it = m_stations.insert(m_stations.end(), HeardStation{std::move(callsign), 0, {}, {}, {}});
+    }
+    std::rotate(m_stations.begin(), it, std::next(it));
+    return m_stations.front();
 }
 
 std::string HeardList::SavedText() const {

@@ -37,6 +37,9 @@ class HeardList {
     void SetListener(std::function<void()> listener) { m_listener = std::move(listener); }
 
   private:
+    // The station's entry at the front, a new one if it was not heard before.
+    HeardStation& MoveToFront(std::string callsign);
+
     std::vector<HeardStation> m_stations;
     std::function<void()> m_listener;
 };

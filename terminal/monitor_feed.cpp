@@ -1,8 +1,7 @@
-// The choices are read for each frame, so a change in the setup window shows
-// from the next line on.
+// The choices are the station's copy, loaded again as the setup window changes
+// them, so a change shows from the next line on.
 #include "terminal/monitor_feed.h"
 
-#include "setup/operator_settings.h"
 #include "station/station.h"
 #include "terminal/heard_list_store.h"
 #include "terminal/monitor_filter.h"
@@ -12,7 +11,7 @@ void MonitorHeardFrame(Station& s, const HeardFrame& frame) {
     s.heard.list.Record(frame, now);
     SaveHeardListWhenDue(s);
     if (frame.monitorLine.empty()) return;
-    const OperatorSettings choices = ReadOperatorSettings(s.userSettings());
+    const OperatorSettings& choices = s.operatorSettings;
     if (ShowsOnMonitor(choices, frame, s.MyCallsign))
         s.out().AppendMonitorLine(MonitorText(choices, frame, now));
 }

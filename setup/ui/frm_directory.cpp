@@ -21,6 +21,7 @@
 #include "platform/qt/bgr_color.h"
 #include "platform/qt/text_codec.h"
 #include "setup/directory_setup.h"
+#include "setup/operator_settings.h"
 #include "setup/settings_store.h"
 #include "setup/typed_settings.h"
 #include "setup/ui/converse_settings_box.h"
@@ -45,7 +46,10 @@ QScrollArea* StationSettingsArea(Station& s) {
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new LinkSettingsBox(s.userSettings()));
-    column->addWidget(new OperatorSettingsBox(s.userSettings()));
+    auto* choices = new OperatorSettingsBox(s.userSettings());
+    QObject::connect(choices, &OperatorSettingsBox::Changed, choices,
+                     [&s] { LoadOperatorSettings(s); });
+    column->addWidget(choices);
     column->addWidget(new ModemSettingsBox(s.userSettings()));
     column->addWidget(new ConverseSettingsBox(s.userSettings()));
     column->addWidget(ProgramFolderBox(s.ProgramFolder()));

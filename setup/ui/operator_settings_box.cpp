@@ -44,4 +44,5 @@ void OperatorSettingsBox::Save() {
                                       .sessionLogs = chkSessionLogs->isChecked(),
                                       .callWindow = chkCallWindow->isChecked(),
                                       .callSound = chkCallSound->isChecked()});
+    emit Changed();
 }

@@ -21,6 +21,10 @@ class OperatorSettingsBox : public QGroupBox {
     QCheckBox* chkCallWindow;
     QCheckBox* chkCallSound;
 
+  signals:
+    // After a box is ticked or cleared, once the choices are saved.
+    void Changed();
+
   private:
     void Save();
 

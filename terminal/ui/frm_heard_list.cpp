@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/qt/text_codec.h"
@@ -37,10 +38,21 @@ FrmHeardList::FrmHeardList(HeardList& list, QWidget* parent)
     column->addWidget(GrdHeard);
     resize(640, 360);
     ShowList();
-    m_list.SetListener([this] { ShowList(); });
+    m_list.SetListener([this] { ShowListSoon(); });
 }
 
 FrmHeardList::~FrmHeardList() { m_list.SetListener({}); }
+
+// A burst of frames changes the list once a frame; the table is drawn once for
+// all of them, when the burst has been handled.
+void FrmHeardList::ShowListSoon() {
+    if (m_showDue) return;
+    m_showDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_showDue = false;
+        ShowList();
+    });
+}
 
 // The row the operator stands on stays with its station as rows move down.
 void FrmHeardList::ShowList() {

@@ -21,6 +21,8 @@ class FrmHeardList : public QWidget {
 
   private:
     void ShowList();
+    void ShowListSoon();
 
     HeardList& m_list;
+    bool m_showDue = false;
 };

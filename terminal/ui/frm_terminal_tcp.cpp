@@ -1,9 +1,9 @@
 // The TCP carrier to the sound modem: the CmdConnectTCP toggle and the events of
-// the socket wskiss. Arriving bytes are processed at once, unless a pass over
-// the KISS buffer is already running, in which case they wait for it or for the
-// next service tick. The modem's host and port are read at each attempt; a
-// failed attempt is reported and switches the carrier off, and with reconnect
-// on a dropped connection is tried again until it is back or switched off.
+// the socket wskiss. Arriving bytes are processed at once, in slices the KISS
+// buffer holds however much a read brings, unless a pass over the buffer is
+// already running, in which case they wait for it or for the next service tick. The modem's host
+// and port are read at each attempt; a failed attempt is reported and switches the carrier off, and
+// with reconnect on a dropped connection is tried again until it is back or switched off.
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -104,8 +104,7 @@ void FrmTerminal::wskiss_AttemptFailed(TcpFailure failure, const QString& descri
 void FrmTerminal::wskiss_DataArrival() {
     const MonitorPane::Batch batch(*TxtMonitor);
     const QByteArray waiting = m_qs.carrier.wskiss.readAll();
-    AppendKissBytes(m_s, Bytes(waiting.begin(), waiting.end()));
-    RunKissPass(m_s);
+    ReceiveKissBytes(m_s, Bytes(waiting.begin(), waiting.end()));
 }
 
 void FrmTerminal::wskiss_Close() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "link/ax25_codec.h"
+#include "platform/text.h"
 #include "support/row_name.h"
 
 namespace {
@@ -58,6 +59,9 @@ TEST_P(CallsignText, CanonicalFormOrRefusal) {
     EXPECT_EQ(check.canonical, row.canonical);
     EXPECT_EQ(IsValidCallsign(row.text), row.fault == CallsignFault::None);
     EXPECT_EQ(CallsignFaultText(row.fault).empty(), row.fault == CallsignFault::None);
+    EXPECT_EQ(NormalizeCallsign(row.text), row.fault == CallsignFault::None
+                                               ? row.canonical
+                                               : ToUpperAscii(TrimSpaces(row.text)));
     if (row.fault != CallsignFault::None) return;
     // The canonical form is exactly what the callsign decodes to from a frame.
     Bytes frame(14);

@@ -231,6 +231,29 @@ TEST(KissPass, AFrameWhoseHandlingFailsIsConsumedAndTheFlagCleared) {
     EXPECT_EQ(out.Of("monitor"), std::vector<std::string>{"Q1AB > CQ [UI] B"});
 }
 
+// Reading the machine's local time costs a conversion: the frames of one pass
+// arrived together and share one reading, and the next pass reads it anew.
+TEST(KissPass, FramesOfOnePassShareOneReadingOfTheClock) {
+    TestStation t;
+    t.Connect();
+    Bytes burst;
+    for (int n = 0; n < 8; ++n) {
+        const Bytes frames[] = {Kiss(Ax25("CQ", "Q2CD", Marking::Command, kUI, 0xF0, "beacon")),
+                                Kiss(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, n), 0xF0,
+                                          "line " + std::to_string(n)))};
+        for (const Bytes& f : frames) burst.insert(burst.end(), f.begin(), f.end());
+    }
+    t.clock.reads = 0;
+    AppendKissBytes(t.s, burst);
+    RunKissPass(t.s);
+    EXPECT_EQ(t.out.Of("monitor").size(), 16u);
+    EXPECT_LE(t.clock.reads, 2);  // the time of day and the date, once each
+
+    t.clock.date.minute = 59;
+    t.Receive(Ax25("CQ", "Q3EF", Marking::Command, kUI, 0xF0, "later"));
+    EXPECT_EQ(t.s.heard.list.Stations().front().lastHeard.minute, 59);
+}
+
 TEST(KissPass, SkippedWhileAnotherPassRuns) {
     TestStation t;
     AppendKissBytes(t.s, Stream("C0 00 {A} C0"));

@@ -39,6 +39,7 @@ Bytes FakeCarrier::ReadSerialBytes() {
 
 std::string InMemoryUserSettings::Get(std::string_view section, std::string_view key,
                                       std::string_view defaultValue) {
+    ++reads;
     const auto it = values.find({std::string(section), std::string(key)});
     return it == values.end() ? std::string(defaultValue) : it->second;
 }

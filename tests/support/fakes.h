@@ -51,8 +51,15 @@ class FakeClock : public Clock {
   public:
     float now = 0;
     LocalDateTime date{2024, 5, 1, 18, 2, 9, 3};
-    float TimeOfDay() override { return now; }
-    LocalDateTime Now() override { return date; }
+    int reads = 0;  // of either kind
+    float TimeOfDay() override {
+        ++reads;
+        return now;
+    }
+    LocalDateTime Now() override {
+        ++reads;
+        return date;
+    }
     void Advance(float seconds);  // wraps at midnight
 };
 
@@ -152,6 +159,7 @@ class FakeFileChooser : public FileChooser {
 class InMemoryUserSettings : public UserSettings {
   public:
     std::map<std::pair<std::string, std::string>, std::string> values;
+    int reads = 0;
 
     std::string Get(std::string_view section, std::string_view key,
                     std::string_view defaultValue) override;

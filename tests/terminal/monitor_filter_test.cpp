@@ -74,6 +74,7 @@ TEST(MonitorFeed, ChoicesApplyFromTheNextFrameAndTheHeardListSeesEveryFrame) {
     const Bytes rr = Ax25("Q2CD", "Q1AB", Cmd, 0x21);
     t.Receive(rr);
     SaveOperatorSettings(t.settings, {.monitorTimeStamps = true, .hideSupervisory = true});
+    LoadOperatorSettings(t.s);
     t.Receive(rr);
     t.Receive(Ax25("Q2CD", "Q3EF", Cmd, kUI, 0xF0, "beacon"));
     t.Receive(Ax25("N0CALL", "Q4GH", Cmd, kSABM | kPollFinal));
@@ -85,6 +86,17 @@ TEST(MonitorFeed, ChoicesApplyFromTheNextFrameAndTheHeardListSeesEveryFrame) {
         heard.emplace_back(h.callsign, h.frames);
     EXPECT_EQ(heard,
               (std::vector<std::pair<std::string, long>>{{"Q4GH", 1}, {"Q3EF", 1}, {"Q1AB", 2}}));
+}
+
+// The choices are the station's copy, so a busy channel never waits on the store.
+TEST(MonitorFeed, FramesHeardReadNothingFromTheStore) {
+    TestStation t("N0CALL");
+    t.settings.reads = 0;
+    t.Receive(Ax25("Q2CD", "Q1AB", Cmd, 0x21));
+    t.Receive(Ax25("CQ", "Q3EF", Cmd, kUI, 0xF0, "beacon"));
+    t.Receive(Ax25("N0CALL", "Q1AB", Cmd, 0x00, 0xF0, "hi"));
+    EXPECT_EQ(t.out.Of("monitor").size(), 3u);
+    EXPECT_EQ(t.settings.reads, 0);
 }
 
 }  // namespace

@@ -76,8 +76,7 @@ void HeadlessStation::Receive(const Bytes& bytes) {
         std::lock_guard lock(mutex_);
         if (stop_) return;  // the connection is going: nothing may write to it
         Record('<', bytes, heardDecoder_);
-        AppendKissBytes(station_, bytes);
-        RunKissPass(station_);
+        ReceiveKissBytes(station_, bytes);
     }
     changed_.notify_all();
 }

@@ -28,3 +28,13 @@ void TcpModemFixture::Send(QTcpSocket& peer, const Bytes& ax25) {
     const Bytes kiss = WrapKissFrame(ax25);
     peer.write(reinterpret_cast<const char*>(kiss.data()), static_cast<qint64>(kiss.size()));
 }
+
+void TcpModemFixture::SendBurst(QTcpSocket& peer, int count,
+                                const std::function<Bytes(int)>& ax25) {
+    QByteArray burst;
+    for (int n = 0; n < count; ++n) {
+        const Bytes kiss = WrapKissFrame(ax25(n));
+        burst.append(reinterpret_cast<const char*>(kiss.data()), static_cast<qsizetype>(kiss.size()));
+    }
+    peer.write(burst);
+}

@@ -4,6 +4,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
 #include <string>
 
 #include "platform/bytes.h"
@@ -17,6 +18,8 @@ class TcpModemFixture : public TerminalFixture {
     QTcpSocket* Open();
     // The AX.25 frame in KISS from the modem's side.
     static void Send(QTcpSocket& peer, const Bytes& ax25);
+    // Frames numbered 0 to count - 1, in KISS, written to the modem's side at once.
+    static void SendBurst(QTcpSocket& peer, int count, const std::function<Bytes(int)>& ax25);
 
     QTcpServer modem;
 };

@@ -1,9 +1,11 @@
 // The heard list window on the real main window: opened by its button, filled
-// by frames arriving over the TCP carrier with the newest station on top, moved
-// through with the arrow keys, and back after the main window is loaded anew.
+// by frames arriving over the TCP carrier with the newest station on top (a
+// burst of them in few redraws), moved through with the arrow keys, and back
+// after the main window is loaded anew.
 #include "terminal/ui/frm_heard_list.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -58,6 +60,22 @@ TEST_F(HeardListWindowTest, FramesOverTheCarrierFillTheListNewestFirst) {
     EXPECT_EQ(OpenList(), list);
 }
 
+// Redrawing the table for every frame of a burst made a busy channel cost a
+// whole table per frame while the window was open.
+TEST_F(HeardListWindowTest, ABurstOfStationsIsDrawnInFewRedraws) {
+    FrmHeardList* list = OpenList();
+    QTcpSocket* peer = Open();
+    ASSERT_NE(peer, nullptr);
+    constexpr int kStations = 50;
+    QSignalSpy redraws(list->GrdHeard->model(), &QAbstractItemModel::rowsInserted);
+    SendBurst(*peer, kStations, [](int n) {
+        return Ax25("CQ", "Q" + std::to_string(n) + "AB", Marking::Command, kUI, 0xF0, "hello");
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GrdHeard->rowCount() == kStations; }));
+    EXPECT_EQ(list->GrdHeard->item(0, 0)->text(), QString("Q%1AB").arg(kStations - 1));
+    EXPECT_LT(redraws.count(), kStations);
+}
+
 TEST_F(HeardListWindowTest, ListSurvivesTheWindowClosingAndLoadingAgain) {
     HeardFrame frame{.source = "Q2CD",
                      .destination = "CQ",
@@ -82,7 +100,7 @@ TEST_F(HeardListWindowTest, ControlBytesInAddressesShowAsMarks) {
                            .kind = FrameClass::U,
                            .monitorLine = ""};
     s->heard.list.Record(frame, clock.Now());
-    ASSERT_EQ(list->GrdHeard->rowCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GrdHeard->rowCount() == 1; }));
     EXPECT_EQ(
         Row(*list, 0),
         (QStringList{QString::fromUtf8("Q1\u2409AB"), "1", "2024-05-01 18:02:09",

@@ -1,8 +1,9 @@
 // The TCP carrier against a local server standing in for the sound modem: the
 // toggle's captions and messages, attempts that fail (refused, unreachable,
 // name not found, no answer) or are cancelled, a connection that carries
-// frames both ways (a burst of them into the monitor in few insertions), the
-// far end closing idle or during a session, and reconnecting after a drop.
+// frames both ways (a burst of them into the monitor in few insertions, and a
+// megabyte in one read without a frame lost), the far end closing idle or
+// during a session, and reconnecting after a drop.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -160,18 +161,46 @@ TEST_F(TcpCarrierTest, FramesArrivingTogetherGoIntoTheMonitorInFewInsertions) {
     QTcpSocket* peer = Open();
     ASSERT_NE(peer, nullptr);
     constexpr int kFrames = 50;
-    QByteArray burst;
-    for (int n = 0; n < kFrames; ++n) {
-        const Bytes ui = WrapKissFrame(
-            Ax25("CQ", "Q2AB", Marking::Command, kUI, kPidNoLayer3, "frame " + std::to_string(n)));
-        burst.append(reinterpret_cast<const char*>(ui.data()), static_cast<qsizetype>(ui.size()));
-    }
     QSignalSpy insertions(frm->TxtMonitor->document(), &QTextDocument::contentsChange);
-    peer->write(burst);
+    SendBurst(*peer, kFrames, [](int n) {
+        return Ax25("CQ", "Q2AB", Marking::Command, kUI, kPidNoLayer3, "frame " + std::to_string(n));
+    });
     const std::string last = "frame " + std::to_string(kFrames - 1);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return frm->TxtMonitor->Text().find(last) != std::string::npos; }));
     EXPECT_LT(insertions.count(), kFrames);
+}
+
+// After a stall, or from a modem on the network, one read brings far more than
+// the KISS buffer holds: no frame of it is lost, up to a call at its end.
+TEST_F(TcpCarrierTest, AMegabyteInOneBurstLosesNoFrameAndTheCallAtItsEndIsAnswered) {
+    QTcpSocket* peer = Open();
+    ASSERT_NE(peer, nullptr);
+    constexpr int kFrames = 1000;  // of about 1 KiB each
+    SendBurst(*peer, kFrames + 1, [](int n) {
+        if (n == kFrames) return Ax25("Q1AB", "Q9ZZ", Marking::Command, kSABM | kPollFinal);
+        return Ax25("CQ", "Q2AB", Marking::Command, kUI, kPidNoLayer3,
+                    std::to_string(n) + " " + std::string(1000, 'x'));
+    });
+    // Into the socket buffers before the window runs, so that it reads them at once.
+    while (peer->bytesToWrite() > 0 && peer->waitForBytesWritten(200)) {
+    }
+
+    const Bytes ua = WrapKissFrame(Ax25("Q9ZZ", "Q1AB", Marking::Response, kUA | kPollFinal));
+    QByteArray answer;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            answer += peer->readAll();
+            return answer.contains(QByteArray(reinterpret_cast<const char*>(ua.data()),
+                                              static_cast<qsizetype>(ua.size())));
+        },
+        20000));
+    std::vector<int> heard;
+    std::string text = frm->TxtMonitor->Text();
+    for (std::size_t at = 0; (at = text.find("[UI] ", at)) != std::string::npos; at += 5)
+        heard.push_back(std::stoi(text.substr(at + 5)));
+    ASSERT_EQ(heard.size(), static_cast<std::size_t>(kFrames));
+    for (int n = 0; n < kFrames; ++n) ASSERT_EQ(heard[n], n);
 }
 
 TEST_F(TcpCarrierTest, FarEndClosingWhileIdleShowsNoMessage) {

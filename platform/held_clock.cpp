@@ -1,0 +1,19 @@
+#include "platform/held_clock.h"
+
+float HeldClock::TimeOfDay() {
+    if (m_holds == 0) return m_source->TimeOfDay();
+    if (!m_timeOfDay) m_timeOfDay = m_source->TimeOfDay();
+    return *m_timeOfDay;
+}
+
+LocalDateTime HeldClock::Now() {
+    if (m_holds == 0) return m_source->Now();
+    if (!m_now) m_now = m_source->Now();
+    return *m_now;
+}
+
+ClockHold::~ClockHold() {
+    if (--m_clock.m_holds > 0) return;
+    m_clock.m_timeOfDay.reset();
+    m_clock.m_now.reset();
+}
