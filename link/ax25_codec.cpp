@@ -17,12 +17,14 @@ int ParseSsid(const std::string& digits) {
     return ssid;
 }
 
-// Every frame decodes at least two addresses, so the text is put together in place.
+// Every frame decodes at least two addresses, and the receive path compares
+// more, so the text is put together in place: six characters, "-" and two digits.
+using DecodedText = char[9];
+
 template <typename Frame>
-std::string DecodeAt(const Frame& frame, int offset) {
+std::string_view DecodeInto(const Frame& frame, int offset, DecodedText& text) {
     if (offset < 0 || frame.size() < static_cast<std::size_t>(offset) + kAddressBytes)
         return "UNKNOWN";
-    char text[9];  // six characters, "-" and two digits
     std::size_t n = 0;
     for (int k = 0; k < 6; ++k) {
         const char c = static_cast<char>(frame[offset + k] >> 1);
@@ -34,7 +36,13 @@ std::string DecodeAt(const Frame& frame, int offset) {
         if (ssid >= 10) text[n++] = '1';
         text[n++] = static_cast<char>('0' + ssid % 10);
     }
-    return std::string(text, n);
+    return {text, n};
+}
+
+template <typename Frame>
+std::string DecodeAt(const Frame& frame, int offset) {
+    DecodedText text;
+    return std::string(DecodeInto(frame, offset, text));
 }
 
 void ParseControl(Ax25Frame& p) {
@@ -68,6 +76,14 @@ std::string DecodeCallsign(const Bytes& frame, int offset) { return DecodeAt(fra
 
 std::string DecodeCallsign(const AddressField& address, int offset) {
     return DecodeAt(address, offset);
+}
+
+bool AddressHolds(const AddressField& address, int offset, const std::string& callsign) {
+    DecodedText text;
+    const std::string_view decoded = DecodeInto(address, offset, text);
+    if (decoded == callsign) return true;
+    if (IsCanonicalCallsign(decoded) && IsCanonicalCallsign(callsign)) return false;
+    return SameCallsign(callsign, std::string(decoded));
 }
 
 void MarkAddress(Bytes& frame, Marking marking, std::size_t addressLength) {

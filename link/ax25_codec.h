@@ -29,6 +29,9 @@ void EncodeCallsign(const std::string& text, Bytes& frame, int offset);
 // "UNKNOWN" when the frame ends before offset + 6.
 std::string DecodeCallsign(const Bytes& frame, int offset);
 std::string DecodeCallsign(const AddressField& address, int offset);
+// The address at the offset is the callsign's (SameCallsign on what it decodes
+// to), without a string made for it: the receive path asks this of every frame.
+bool AddressHolds(const AddressField& address, int offset, const std::string& callsign);
 
 enum class Marking { Command, Response };
 // Sets the C bits of the two addresses and the extension bits (on the last of

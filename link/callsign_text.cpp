@@ -46,9 +46,10 @@ CallsignFault FaultOf(std::string_view text) {
 
 CallsignCheck Fault(CallsignFault fault) { return {fault, {}}; }
 
-// Already in the canonical form, as every callsign decoded from a frame is: the
-// receive path compares such texts for every frame and needs no full check.
-bool IsCanonical(std::string_view text) {
+}  // namespace
+
+// The receive path compares such texts for every frame and needs no full check.
+bool IsCanonicalCallsign(std::string_view text) {
     std::size_t letters = 0;
     while (letters < text.size() && ((text[letters] >= 'A' && text[letters] <= 'Z') ||
                                       (text[letters] >= '0' && text[letters] <= '9')))
@@ -60,8 +61,6 @@ bool IsCanonical(std::string_view text) {
     if (ssid.size() == 2) return ssid[1] >= '1' && ssid[1] <= '9';
     return ssid.size() == 3 && ssid[1] == '1' && ssid[2] >= '0' && ssid[2] <= '5';
 }
-
-}  // namespace
 
 CallsignCheck CheckCallsign(std::string_view text) {
     const std::string_view trimmed = TrimSpaces(text);
@@ -108,19 +107,19 @@ std::string CallsignRefusal(std::string_view text, CallsignFault fault) {
 }
 
 std::string NormalizeCallsign(const std::string& text) {
-    if (IsCanonical(text)) return text;
+    if (IsCanonicalCallsign(text)) return text;
     CallsignCheck check = CheckCallsign(text);
     if (check.fault == CallsignFault::None) return std::move(check.canonical);
     return ToUpperAscii(TrimSpaces(text));
 }
 
 bool SameCallsign(const std::string& a, const std::string& b) {
-    if (IsCanonical(a) && IsCanonical(b)) return a == b;
+    if (IsCanonicalCallsign(a) && IsCanonicalCallsign(b)) return a == b;
     return NormalizeCallsign(a) == NormalizeCallsign(b);
 }
 
 std::string BaseCallsign(const std::string& text) {
-    if (IsCanonical(text)) return text.substr(0, text.find('-'));
+    if (IsCanonicalCallsign(text)) return text.substr(0, text.find('-'));
     const std::string t = NormalizeCallsign(text);
     return t.substr(0, t.find('-'));
 }

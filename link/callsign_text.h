@@ -26,6 +26,8 @@ bool IsValidCallsign(std::string_view text);
 // An address decoded from a received frame is a callsign: the check passes on
 // the text as it stands, so a TAB or other byte around it is not trimmed away.
 bool IsCallsignAsDecoded(std::string_view decoded);
+// Already in the canonical form, as every valid callsign decoded from a frame is.
+bool IsCanonicalCallsign(std::string_view text);
 // Why, in a few words for the operator; empty for CallsignFault::None.
 std::string CallsignFaultText(CallsignFault fault);
 // "Invalid callsign " and the text as typed (trimmed, upper case), ": " and why.

@@ -11,8 +11,7 @@ bool ChannelEngaged(const ConnectionState& c) {
 int ChannelOfConnection(const Station& s, const std::string& remote, const std::string& local) {
     for (int i = 0; i < s.channels.Count; ++i) {
         const ConnectionState& c = s.channels.Records[i].conn;
-        if (ChannelEngaged(c) && SameCallsign(remote, SessionRemoteCall(c)) &&
-            SameCallsign(local, SessionLocalCall(c)))
+        if (ChannelEngaged(c) && SessionRemoteIs(c, remote) && SessionLocalIs(c, local))
             return i;
     }
     return -1;

@@ -154,6 +154,14 @@ std::string SessionRemoteCall(const ConnectionState& c) {
     return DecodeCallsign(c.SessionAddress, 0);
 }
 
+bool SessionLocalIs(const ConnectionState& c, const std::string& callsign) {
+    return AddressHolds(c.SessionAddress, 7, callsign);
+}
+
+bool SessionRemoteIs(const ConnectionState& c, const std::string& callsign) {
+    return AddressHolds(c.SessionAddress, 0, callsign);
+}
+
 bool CarrierHeldByAnotherChannel(Station& s) {
     for (int i = 0; i < s.channels.Count; ++i) {
         if (i == s.channels.InHand || !s.channels.Records[i].conn.SessionActive) continue;

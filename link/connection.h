@@ -34,6 +34,8 @@ void ResetSession(Station& s);
 // The callsigns of a channel's connection as its address field names them.
 std::string SessionLocalCall(const ConnectionState& c);
 std::string SessionRemoteCall(const ConnectionState& c);
+bool SessionLocalIs(const ConnectionState& c, const std::string& callsign);
+bool SessionRemoteIs(const ConnectionState& c, const std::string& callsign);
 // Switching the carrier off is refused, with the operator told, while a
 // channel other than the one in hand holds a session: its remote would be
 // left without a word.

@@ -20,13 +20,18 @@
 
 namespace {
 
-// "via" and the path, each digipeater that has repeated the frame marked "*".
-std::string MonitorPath(const Ax25Frame& f) {
-    return f.digipeaters.empty() ? std::string() : "via " + PathText(f.digipeaters) + " ";
-}
-
-std::string MonitorPrefix(const Ax25Frame& f) {
-    return f.source + " > " + f.destination + " " + MonitorPath(f);
+// Source, destination and, when there is one, "via" and the path, each
+// digipeater that has repeated the frame marked "*". Put together in place:
+// every frame heard has its line.
+void AppendMonitorPrefix(std::string& line, const Ax25Frame& f) {
+    line += f.source;
+    line += " > ";
+    line += f.destination;
+    line += ' ';
+    if (f.digipeaters.empty()) return;
+    line += "via ";
+    line += PathText(f.digipeaters);
+    line += ' ';
 }
 
 // Runs the handler of a frame of the connection, then answers its poll.
@@ -40,10 +45,10 @@ void HandleConnectionFrame(Station& s, const Ax25Frame& f, Handler handle) {
     s.conn().PollPending = false;
 }
 
-// Put together in one piece: every I and UI frame heard has its line.
 std::string LineWithInformation(const Ax25Frame& f, const Bytes& frame, std::string_view tag) {
-    std::string line = MonitorPrefix(f);
-    line.reserve(line.size() + tag.size() + frame.size() - f.InfoAt());
+    std::string line;
+    line.reserve(48 + tag.size() + frame.size() - f.InfoAt());  // room for a time stamp
+    AppendMonitorPrefix(line, f);
     line += tag;
     line.append(frame.begin() + static_cast<std::ptrdiff_t>(f.InfoAt()), frame.end());
     return line;
@@ -58,7 +63,9 @@ std::string MonitorLine(const Ax25Frame& f, const Bytes& frame) {
         case FrameClass::S: {
             char hex[4];
             std::snprintf(hex, sizeof hex, "%X", f.control);
-            return MonitorPrefix(f) + "[S] &H" + hex;
+            std::string line;
+            AppendMonitorPrefix(line, f);
+            return line + "[S] &H" + hex;
         }
         case FrameClass::U:
             if (f.control != kUI || !f.HasInformation(frame)) return {};
@@ -86,9 +93,8 @@ HeardFrame Heard(const Ax25Frame& f, const Bytes& frame) {
 }
 
 bool IsFrameOfTheConnection(const ConnectionState& c, const Ax25Frame& f) {
-    const std::string local = SessionLocalCall(c);
-    return c.SessionActive && !SameCallsign(f.source, local) &&
-           SameCallsign(f.source, SessionRemoteCall(c)) && SameCallsign(f.destination, local);
+    return c.SessionActive && SessionLocalIs(c, f.destination) && !SessionLocalIs(c, f.source) &&
+           SessionRemoteIs(c, f.source);
 }
 
 void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
@@ -99,13 +105,10 @@ void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 }
 
 void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
-    if (!s.conn().SessionActive || f.AwaitsDigipeater()) return;
-    const std::string local = SessionLocalCall(s.conn());
-    if (SameCallsign(f.source, local)) return;
+    if (f.AwaitsDigipeater()) return;
     // A node holding several links acknowledges and polls each user from the
     // same callsign: only what it says to us belongs to our link.
-    if (!SameCallsign(f.source, SessionRemoteCall(s.conn())) || !SameCallsign(f.destination, local))
-        return;
+    if (!IsFrameOfTheConnection(s.conn(), f)) return;
     const std::uint8_t type = f.control & 0x0F;
     if (type == kRR || type == kRNR) {
         HandleConnectionFrame(s, f, [&] { HandleRR_KISS(s, f.control, frame); });

@@ -21,6 +21,7 @@ constexpr std::size_t kMaxEscapedFrame = 4094;
 std::int32_t FindFend(const KissBuffer& k, std::int32_t from) {
     if (from >= k.KissRxCount) return -1;
     const auto* base = k.KissRxBuffer.data();
+    if (base[from] == FEND) return from;  // the FEND that closed the last frame opens this one
     const void* hit = std::memchr(base + from, FEND, k.KissRxCount - from);
     return hit ? static_cast<std::int32_t>(static_cast<const std::uint8_t*>(hit) - base) : -1;
 }
@@ -145,30 +146,41 @@ void ProcessKissBuffer(Station& s) {
         }
         pass.consumed = end;
         const auto* base = k.KissRxBuffer.data();
-        Unescape(base + start + 1, base + end, frame);
-        if (!frame.empty()) HandleKissFrame(s, frame);
+        HandleKissFrame(s, base + start + 1, base + end, frame);
         pos = end;
     }
 }
 
-// The command byte comes off in place, so a frame costs the pass no new array.
-void HandleKissFrame(Station& s, Bytes& frame) {
-    if (frame.size() < 2 || (frame[0] & 0x0F) != 0) return;
-    frame.erase(frame.begin());
-    ProcessAx25Frame(s, frame);
+// The command byte is read where it stands unless it was escaped, so a frame
+// costs the pass neither a new array nor a shift of its bytes.
+void HandleKissFrame(Station& s, const std::uint8_t* from, const std::uint8_t* to, Bytes& frame) {
+    if (to - from < 2) return;
+    std::uint8_t command = from[0];
+    if (command == FESC) {
+        Unescape(from, to, frame);
+        if (frame.size() < 2) return;
+        command = frame[0];
+        frame.erase(frame.begin());
+    } else {
+        Unescape(from + 1, to, frame);
+    }
+    if ((command & 0x0F) == 0) ProcessAx25Frame(s, frame);
 }
 
+// The runs between bytes that need escaping are copied whole.
 Bytes WrapKissFrame(const Bytes& ax25) {
-    Bytes out{FEND, 0x00};
+    Bytes out;
     out.reserve(ax25.size() * 2 + 3);
-    for (const std::uint8_t b : ax25) {
-        if (b == FEND) {
-            out.insert(out.end(), {FESC, TFEND});
-        } else if (b == FESC) {
-            out.insert(out.end(), {FESC, TFESC});
-        } else {
-            out.push_back(b);
-        }
+    out.push_back(FEND);
+    out.push_back(0x00);
+    const auto needsEscape = [](std::uint8_t b) { return b == FEND || b == FESC; };
+    for (auto from = ax25.begin();;) {
+        const auto special = std::find_if(from, ax25.end(), needsEscape);
+        out.insert(out.end(), from, special);
+        if (special == ax25.end()) break;
+        out.push_back(FESC);
+        out.push_back(*special == FEND ? TFEND : TFESC);
+        from = special + 1;
     }
     out.push_back(FEND);
     return out;

@@ -35,8 +35,9 @@ void AppendKissBytes(Station& s, const std::uint8_t* bytes, std::size_t count);
 bool KissFrameWaiting(const KissBuffer& k);
 // Callers hold bProcessing (RunKissPass does that for them).
 void ProcessKissBuffer(Station& s);
-// Takes the command byte off the frame and hands the AX.25 frame on.
-void HandleKissFrame(Station& s, Bytes& frame);
+// The escaped bytes between two FENDs: a data frame's AX.25 frame, without its
+// command byte, is unescaped into `frame` and handed on.
+void HandleKissFrame(Station& s, const std::uint8_t* from, const std::uint8_t* to, Bytes& frame);
 // FEND, command byte 0x00 (port 0, data), the escaped frame, FEND.
 Bytes WrapKissFrame(const Bytes& ax25);
 void SendKissAx25(Station& s, const Bytes& ax25);

@@ -4,7 +4,20 @@
 // frames.
 #include "link/received_text.h"
 
-#include <algorithm>
+#include <cstring>
+
+namespace {
+// Where the next CR or LF is at or after `from`, or the text's size.
+std::size_t NextLineEnd(std::string_view text, std::size_t from) {
+    const char* const start = text.data() + from;
+    const std::size_t rest = text.size() - from;
+    const void* cr = std::memchr(start, '\r', rest);
+    const void* lf = std::memchr(start, '\n', cr ? static_cast<const char*>(cr) - start : rest);
+    const void* first = lf ? lf : cr;
+    return first ? static_cast<std::size_t>(static_cast<const char*>(first) - text.data())
+                 : text.size();
+}
+}  // namespace
 
 std::string ReceivedLineEnds::Convert(std::string_view text) {
     std::string out;
@@ -21,7 +34,7 @@ std::string ReceivedLineEnds::Convert(std::string_view text) {
         m_partner = 0;
         if (c != '\r' && c != '\n') {
             // The text up to the next line end goes over as it is, in one piece.
-            const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+            const std::size_t end = NextLineEnd(text, at);
             out.append(text, at, end - at);
             at = end;
             foldNext = false;

@@ -14,8 +14,8 @@ bool ShowsOnMonitor(const OperatorSettings& choices, const HeardFrame& frame,
            (BaseCallsign(frame.source) == mine || BaseCallsign(frame.destination) == mine);
 }
 
-std::string MonitorText(const OperatorSettings& choices, const HeardFrame& frame,
+std::string MonitorText(const OperatorSettings& choices, std::string line,
                         const LocalDateTime& now) {
-    if (!choices.monitorTimeStamps) return frame.monitorLine;
-    return TimeOfDayText(now) + " " + frame.monitorLine;
+    if (choices.monitorTimeStamps) line.insert(0, TimeOfDayText(now) + ' ');
+    return line;
 }

@@ -12,6 +12,7 @@
 // False for a frame without a monitor line and for one the choices hide.
 bool ShowsOnMonitor(const OperatorSettings& choices, const HeardFrame& frame,
                     const std::string& myCallsign);
-// The frame's line, "HH:MM:SS " before it when time stamps are on.
-std::string MonitorText(const OperatorSettings& choices, const HeardFrame& frame,
+// A frame's monitor line, "HH:MM:SS " before it when time stamps are on. The
+// line is taken, not copied: a busy channel stamps every frame.
+std::string MonitorText(const OperatorSettings& choices, std::string line,
                         const LocalDateTime& now);

@@ -72,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"frame_trickling_in_byte_by_byte", {"C0", "00", "{A}", "C0", "00"}, {"A"}, 2},
         CutCase{"port_1_data_frame_is_passed_on", {"C0 10 {A} C0"}, {"A"}, 1},
         CutCase{"non_data_command_is_dropped", {"C0 06 {A} C0 C0 00 {B} C0"}, {"B"}, 1},
-        CutCase{"command_byte_only_is_dropped", {"C0 00 C0"}, {}, 1}),
+        CutCase{"command_byte_only_is_dropped", {"C0 00 C0"}, {}, 1},
+        // 0xC0 is a data frame on port 12, its command byte escaped; 0xDB is not data.
+        CutCase{"escaped_data_command_is_passed_on", {"C0 DB DC {A} C0"}, {"A"}, 1},
+        CutCase{"escaped_other_command_is_dropped", {"C0 DB DD {A} C0 C0 00 {B} C0"}, {"B"}, 1},
+        CutCase{"escaped_command_byte_only_is_dropped", {"C0 DB DC C0"}, {}, 1}),
     [](const auto& info) { return info.param.name; });
 
 // The frame handed on after unescaping: its AX.25 part as the monitor shows it.

@@ -63,7 +63,7 @@ TEST_P(MonitorFilter, ShowsOrHidesTheLine) {
     const FilterCase& c = GetParam();
     const LocalDateTime now{2024, 5, 1, 18, 2, 9, 3};
     const bool shows = ShowsOnMonitor(c.choices, c.frame, "N0CALL");
-    EXPECT_EQ(shows ? MonitorText(c.choices, c.frame, now) : "", c.shown);
+    EXPECT_EQ(shows ? MonitorText(c.choices, c.frame.monitorLine, now) : "", c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MonitorFilter, testing::ValuesIn(kCases),
