@@ -38,8 +38,8 @@ double TransferSeconds(int baud, double loss, int window, const std::filesystem:
         {.lossRate = loss, .seed = 3, .baud = baud, .stepSeconds = 0.005, .folder = folder});
     for (TestStation* t : {&channel.a, &channel.b}) {
         if (window == 0) continue;
-        t->settings.Save("Link", "Window", std::to_string(window));
-        t->settings.Save("Link", "AdaptiveT1", "Yes");
+        t->s.linkParameters.window = window;
+        t->s.linkParameters.adaptiveT1 = true;
     }
     if (!channel.Connect(channel.a, channel.b, 120)) return 0;
     const auto file = folder / "FILE.BIN";

@@ -12,7 +12,6 @@
 #include "link/kiss_framing.h"
 #include "link/received_acknowledgement.h"
 #include "link/service_tick.h"
-#include "setup/link_settings.h"
 #include "station/station.h"
 
 namespace {
@@ -101,7 +100,7 @@ std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength) {
 
 void TakeLinkParameters(Station& s) {
     auto& c = s.conn();
-    c.Parameters = ReadLinkParameters(s.userSettings());
+    c.Parameters = s.linkParameters;
     c.MaxOutstanding = c.RemoteWindow = static_cast<std::int16_t>(c.Parameters.window);
     c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
     // The set T1 is meant for one frame of text without a path and its answer.

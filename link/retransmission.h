@@ -14,7 +14,8 @@
 class Station;
 struct ConnectionState;
 
-// Takes the operator's link parameters for a connection that starts now.
+// Takes the station's link parameters for a connection that starts now; a
+// change later waits for the next connection.
 void TakeLinkParameters(Station& s);
 // An I-frame on the air: its address field, control, PID, information and FCS.
 std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength);

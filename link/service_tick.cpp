@@ -10,7 +10,6 @@
 #include "link/kiss_framing.h"
 #include "link/received_acknowledgement.h"
 #include "station/station.h"
-#include "terminal/beacon.h"
 
 namespace {
 
@@ -44,14 +43,6 @@ void SendQueuedText(Station& s) {
     const auto& c = s.conn();
     if (c.SessionActive && s.yapp().YappMode != 2 && !c.TxQueue.empty() && LinkWindowOpen(s))
         ServiceTxQueue(s);
-}
-
-void BeaconStep(Station& s) {
-    auto& b = s.beacon;
-    if (!b.BeaconEnabled) return;
-    if (ElapsedSeconds(b.LastBeaconTime, Now(s)) < b.BeaconIntervalMinutes * 60.0f) return;
-    SendBeacon(s);
-    b.LastBeaconTime = Now(s);
 }
 
 }  // namespace
@@ -95,5 +86,4 @@ void ServiceTick(Station& s) {
         CheckAcknowledgementDelay(s);
         SendQueuedText(s);
     });
-    BeaconStep(s);
 }

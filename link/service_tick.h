@@ -1,7 +1,7 @@
-// The service tick: Timer1's handler, the link layer's only clock. It reads
-// serial KISS bytes, processes the receive buffer as soon as a frame in it is
-// complete (or after a moment of quiet), drives the SABM, DISC and T1
-// time-outs, sends queued text and the beacon.
+// The service tick, run by the window's Timer1: the link layer's only clock.
+// It reads serial KISS bytes, processes the receive buffer as soon as a frame
+// in it is complete (or after a moment of quiet), drives the SABM, DISC and T1
+// time-outs and sends queued text.
 #pragma once
 
 #include "platform/bytes.h"

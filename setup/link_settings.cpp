@@ -9,6 +9,7 @@
 #include "setup/setting_number.h"
 #include "setup/typed_settings.h"
 #include "setup/user_setting_keys.h"
+#include "station/station.h"
 
 namespace {
 
@@ -50,3 +51,5 @@ void SaveLinkParameters(UserSettings& settings, const LinkParameters& p) {
     SaveNumber(settings, user_keys::kLinkN2, p.n2);
     settings.Save(user_keys::kLink, user_keys::kLinkAdaptiveT1, p.adaptiveT1 ? "Yes" : "No");
 }
+
+void LoadLinkParameters(Station& s) { s.linkParameters = ReadLinkParameters(s.userSettings()); }

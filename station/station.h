@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "link/kiss_buffer.h"
+#include "link/link_parameters.h"
 #include "mailbox/mailbox_state.h"
 #include "platform/attention.h"
 #include "platform/clock.h"
@@ -90,6 +91,8 @@ class Station {
     HeardListState heard;
     // The operator's choices as last loaded, so that no frame reads the store.
     OperatorSettings operatorSettings;
+    // The link parameters as last loaded; each connection takes them as it starts.
+    LinkParameters linkParameters;
     LineHistory typedLines;
 
   private:

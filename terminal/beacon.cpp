@@ -1,7 +1,7 @@
-// The beacon: its switch, its text and its UI frame to CQ. The frame has two
-// addresses and no digipeater path; it goes out whatever else is happening,
-// except to a TNC in its command mode, and is lost without a word when no
-// carrier is up.
+// The beacon: its switch, its period, its text and its UI frame to CQ. The
+// frame has two addresses and no digipeater path; it goes out whatever else is
+// happening, except to a TNC in its command mode, and is lost without a word
+// when no carrier is up.
 #include "terminal/beacon.h"
 
 #include <cctype>
@@ -9,6 +9,7 @@
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
 #include "link/kiss_framing.h"
+#include "link/service_tick.h"
 #include "station/station.h"
 #include "transport/serial_link.h"
 
@@ -55,7 +56,7 @@ std::string ToggleBeacon(Station& s, const std::string& intervalText) {
     }
     b.BeaconEnabled = true;
     b.BeaconIntervalMinutes = static_cast<std::int16_t>(minutes);
-    // One period in the past, so the next service tick sends the first beacon.
+    // One period in the past, so the next tick sends the first beacon.
     b.LastBeaconTime = s.clock().TimeOfDay() - static_cast<float>(minutes * 60);
     return "Beacon ON";
 }
@@ -75,7 +76,14 @@ std::string BeaconText(const std::string& myCallsign) {
            base + "-3\r";
 }
 
-void SendBeacon(Station& s) { SendBeaconFrame(s, BeaconText(s.MyCallsign)); }
+void BeaconTick(Station& s) {
+    BeaconState& b = s.beacon;
+    if (!b.BeaconEnabled) return;
+    if (ElapsedSeconds(b.LastBeaconTime, s.clock().TimeOfDay()) < b.BeaconIntervalMinutes * 60.0f)
+        return;
+    SendBeaconFrame(s, BeaconText(s.MyCallsign));
+    b.LastBeaconTime = s.clock().TimeOfDay();
+}
 
 // A KISS frame written to a TNC's command interpreter never goes on the air,
 // and the TNC answers it with errors.

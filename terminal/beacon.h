@@ -1,6 +1,7 @@
 // The beacon: a UI frame to CQ that announces the station, how to connect to
-// it and where to leave mail, sent at the operator's interval. The service
-// tick decides when it is due; this builds and sends it and owns its switch.
+// it and where to leave mail, sent at the operator's interval. It owns its
+// switch, its period and its frame; the window's timer steps it after each
+// service tick.
 #pragma once
 
 #include <string>
@@ -18,8 +19,8 @@ void ResetBeaconTimer(Station& s);
 // The four lines of the beacon, each ended by CR, for MyCallsign.
 std::string BeaconText(const std::string& myCallsign);
 
-// Sends the beacon frame now (the service tick calls it when the period is over).
-void SendBeacon(Station& s);
+// Sends the beacon when it is on and its period is over, and starts the next period.
+void BeaconTick(Station& s);
 
 // Builds the UI frame to CQ carrying the text (CR turned into CR LF) and hands
 // it to the KISS send path; nothing is sent while MyCallsign is empty.

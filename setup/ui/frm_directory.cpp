@@ -21,6 +21,7 @@
 #include "platform/qt/bgr_color.h"
 #include "platform/qt/text_codec.h"
 #include "setup/directory_setup.h"
+#include "setup/link_settings.h"
 #include "setup/operator_settings.h"
 #include "setup/settings_store.h"
 #include "setup/typed_settings.h"
@@ -45,7 +46,9 @@ QScrollArea* StationSettingsArea(Station& s) {
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new LinkSettingsBox(s.userSettings()));
+    auto* link = new LinkSettingsBox(s.userSettings());
+    QObject::connect(link, &LinkSettingsBox::Changed, link, [&s] { LoadLinkParameters(s); });
+    column->addWidget(link);
     auto* choices = new OperatorSettingsBox(s.userSettings());
     QObject::connect(choices, &OperatorSettingsBox::Changed, choices,
                      [&s] { LoadOperatorSettings(s); });

@@ -68,4 +68,5 @@ void LinkSettingsBox::Save() {
     p.n2 = spnN2->value();
     p.adaptiveT1 = chkAdaptiveT1->isChecked();
     SaveLinkParameters(m_settings, p);
+    emit Changed();
 }

@@ -1,6 +1,6 @@
 // The setup window's "Link" group: frames in flight, the longest information
-// fields, T1, N2 and T1's adaptation. Each change is saved at once; the link
-// takes the values when its next connection starts.
+// fields, T1, N2 and T1's adaptation. Each change is saved at once and
+// reported, so the link takes the values when its next connection starts.
 #pragma once
 
 #include <QGroupBox>
@@ -22,6 +22,10 @@ class LinkSettingsBox : public QGroupBox {
     QDoubleSpinBox* spnT1;
     QSpinBox* spnN2;
     QCheckBox* chkAdaptiveT1;
+
+  signals:
+    // After a value changes, once the parameters are saved.
+    void Changed();
 
   private:
     void Save();

@@ -13,6 +13,7 @@
 
 #include "link/service_tick.h"
 #include "station/qt/qt_station.h"
+#include "terminal/beacon.h"
 #include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
@@ -171,5 +172,6 @@ bool FrmTerminal::eventFilter(QObject* watched, QEvent* event) {
 void FrmTerminal::Timer1_Timer() {
     const MonitorPane::Batch batch(*TxtMonitor);
     ServiceTick(m_s);
+    BeaconTick(m_s);
     ShowChannelTabs();
 }

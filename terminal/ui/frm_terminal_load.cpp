@@ -14,6 +14,7 @@
 #include "modem/ui/widget_modem_view.h"
 #include "platform/qt/bgr_color.h"
 #include "platform/qt/text_codec.h"
+#include "setup/link_settings.h"
 #include "setup/operator_settings.h"
 #include "setup/settings_store.h"
 #include "setup/typed_settings.h"
@@ -50,6 +51,7 @@ void FrmTerminal::Form_Load() {
     LoadFileSettings();
     LoadHeardList(m_s);
     LoadOperatorSettings(m_s);
+    LoadLinkParameters(m_s);
 
     m_s.window.SerialLinkOn = false;
     m_s.window.TcpLinkOn = false;

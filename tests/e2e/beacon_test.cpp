@@ -49,6 +49,7 @@ TEST(BeaconOverRadio, RemoteHearsTheUiFrameToCqWithTheFourLines) {
     ASSERT_EQ(ToggleBeacon(s, "1"), "Beacon ON");
     clock.Advance(0.1f);
     ServiceTick(s);
+    BeaconTick(s);
 
     Bytes expected = Hex("86 A2 40 40 40 40 60 9C 60 86 82 98 98 6F 03 F0");
     const std::string lines =

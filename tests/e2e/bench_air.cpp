@@ -33,10 +33,10 @@ double Since(Clock::time_point start) {
 }
 
 void SetWindow(HeadlessStation& station) {
-    station.With([&](Station&) {
-        station.settings.Save("Link", "Window", std::to_string(kWindow));
-        station.settings.Save("Link", "YappField", std::to_string(kField));
-        station.settings.Save("Link", "AdaptiveT1", "Yes");
+    station.With([](Station& s) {
+        s.linkParameters.window = kWindow;
+        s.linkParameters.yappField = kField;
+        s.linkParameters.adaptiveT1 = true;
     });
 }
 
@@ -102,7 +102,7 @@ double DirewolfToOurs(int k) {
     AgwClient remote(channel.AgwPortB());
     remote.Register("Q1AB");
     HeadlessStation ours(channel.KissPortA(), "N0CALL-1", folder.path());
-    ours.With([&](Station&) { ours.settings.Save("Link", "Window", std::to_string(k)); });
+    ours.With([k](Station& s) { s.linkParameters.window = k; });
     ours.Call("Q1AB");
     if (!ours.WaitConnected(30s) || !remote.WaitConnectNotices(1, 30s))
         throw std::runtime_error("no connection\n" + ours.Transcript());

@@ -20,13 +20,9 @@ namespace {
 
 constexpr auto Rsp = Marking::Response;
 
-void SetLink(TestStation& t, std::string_view key, const std::string& value) {
-    t.settings.Save("Link", key, value);
-}
-
 // Three frames in flight, N(S) 2, 3 and 4: V(A) is 2 and V(S) is 5.
 void ThreeInFlight(TestStation& t) {
-    SetLink(t, "Window", "7");
+    t.s.linkParameters.window = 7;
     t.Connect();
     t.s.conn().SendSeq = t.s.conn().AckSeq = 2;
     for (const char* text : {"a", "b", "c"}) SendIFrame(t.s, text);
@@ -100,8 +96,8 @@ TEST_P(WindowOverLossyChannel, TextBothWaysAndAFileArriveOnceInOrder) {
         "N0CALL", "Q1AB",
         {.lossRate = 0.2, .seed = 11, .baud = 9600, .stepSeconds = 0.01, .folder = temp.path()});
     for (TestStation* t : {&ch.a, &ch.b}) {
-        SetLink(*t, "Window", std::to_string(GetParam()));
-        SetLink(*t, "AdaptiveT1", "Yes");
+        t->s.linkParameters.window = GetParam();
+        t->s.linkParameters.adaptiveT1 = true;
     }
     ASSERT_TRUE(ch.Connect(ch.a, ch.b));
     const std::string fromA = Numbered("A", 6000), fromB = Numbered("B", 6000);
@@ -140,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(K, WindowOverLossyChannel, testing::Range(1, 8),
 // The frame that fills the window asks for the remote's answer with P.
 TEST(LinkWindow, KFramesGoAtOnceAndTheLastCarriesP) {
     TestStation t;
-    SetLink(t, "Window", "3");
+    t.s.linkParameters.window = 3;
     t.Connect();
     QueueTxText(t.s, std::string(450, 'w') + "tail");
     ServiceTxQueue(t.s);
@@ -153,11 +149,23 @@ TEST(LinkWindow, KFramesGoAtOnceAndTheLastCarriesP) {
     EXPECT_FALSE(LinkWindowOpen(t.s));
 }
 
+// The connection keeps the parameters it started with; a change is for the next one.
+TEST(LinkWindow, AChangedWindowWaitsForTheNextConnection) {
+    TestStation t;
+    t.s.linkParameters.window = 3;
+    t.Connect();
+    t.s.linkParameters.window = 1;
+    QueueTxText(t.s, std::string(600, 'w'));
+    ServiceTxQueue(t.s);
+    EXPECT_EQ(t.Sent().size(), 3u);
+    EXPECT_FALSE(LinkWindowOpen(t.s));
+}
+
 // Text that ends before the window fills asks for the answer with its last
 // frame, so the remote answers at once rather than after its T2.
 TEST(LinkWindow, TheFrameThatEmptiesTheQueueCarriesP) {
     TestStation t;
-    SetLink(t, "Window", "4");
+    t.s.linkParameters.window = 4;
     t.Connect();
     QueueTxText(t.s, std::string(250, 'w'));
     ServiceTxQueue(t.s);
@@ -174,7 +182,7 @@ TEST(LinkWindow, TheFrameThatEmptiesTheQueueCarriesP) {
 // I-frame of ours before that.
 TEST(LinkWindow, ABurstIsAcknowledgedOnce) {
     TestStation t;
-    SetLink(t, "Window", "4");
+    t.s.linkParameters.window = 4;
     t.Connect();
     const auto In = [](int ns, bool poll) {
         return Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, ns, poll), 0xF0, "d");
@@ -213,7 +221,7 @@ class T1Estimate : public testing::TestWithParam<RoundTripCase> {};
 TEST_P(T1Estimate, FollowsTheRoundTripAndIgnoresRecoveries) {
     const RoundTripCase& row = GetParam();
     TestStation t;
-    SetLink(t, "AdaptiveT1", "Yes");
+    t.s.linkParameters.adaptiveT1 = true;
     t.Connect();
     EXPECT_FLOAT_EQ(CurrentT1(t.s.conn()), ax25::T1) << "the first estimate is the set T1";
     for (int n = 1; n <= 60; ++n) {
@@ -249,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
 // taken at once.
 TEST(LinkWindow, T1GrowsToALongerRoundTripAfterRecoveries) {
     TestStation t;
-    SetLink(t, "AdaptiveT1", "Yes");
+    t.s.linkParameters.adaptiveT1 = true;
     t.Connect();
     const auto send = [&] {
         QueueTxText(t.s, "x");
@@ -283,8 +291,8 @@ TEST(LinkWindow, T1GrowsToALongerRoundTripAfterRecoveries) {
 // window's own air time and polls only when its answer is overdue.
 TEST(LinkWindow, LongWindowAfterShortExchangesDrawsNoPollWhileItIsOnTheAir) {
     TestStation t;
-    SetLink(t, "Window", "4");
-    SetLink(t, "AdaptiveT1", "Yes");
+    t.s.linkParameters.window = 4;
+    t.s.linkParameters.adaptiveT1 = true;
     t.Connect();
     constexpr double kOctetSeconds = 8.0 / 1200;
     const auto roundTrip = [&](std::size_t octets) { return 0.3 + kOctetSeconds * octets; };

@@ -14,8 +14,6 @@
 
 namespace {
 
-void SetWindow(TestStation& t, int k) { t.settings.Save("Link", "Window", std::to_string(k)); }
-
 // Bursts of `frames` I-frames of 200 bytes arrive back to back at the channel's
 // rate; each row says how long after a burst's last frame the RR goes.
 struct BurstCase {
@@ -31,7 +29,7 @@ class AcknowledgementOfABurst : public testing::TestWithParam<BurstCase> {};
 TEST_P(AcknowledgementOfABurst, WaitsForTheEndOfTheTransmissionOnly) {
     const BurstCase& row = GetParam();
     TestStation t;
-    SetWindow(t, row.k);
+    t.s.linkParameters.window = row.k;
     t.Connect();
     // Address, control, PID, FCS and the information.
     const double air = (14 + 4 + 200) * 8.0 / row.baud;
@@ -80,7 +78,7 @@ double ReceiveSeconds(int k, int senderWindow) {
     PlainStation remote("Q1AB", "N0CALL", senderWindow, 12);
     channel.Replace(channel.b, remote);
     TestStation& ours = channel.a;
-    SetWindow(ours, k);
+    ours.s.linkParameters.window = k;
     EXPECT_TRUE(channel.Call(ours, "Q1AB"));
     std::string text;
     for (int n = 0; text.size() < 8192; ++n) text += static_cast<char>('a' + n % 26);

@@ -1,5 +1,5 @@
 // The service tick: elapsed time across midnight, serial KISS input taken as
-// soon as a frame is complete, the re-entry guard, and the beacon period.
+// soon as a frame is complete, and the re-entry guard.
 #include "link/service_tick.h"
 
 #include <gtest/gtest.h>
@@ -91,18 +91,6 @@ TEST_F(SerialTick, WaitsWhileAnotherPassHoldsTheBuffer) {
     t.s.window.bProcessing = false;
     t.RunFor(0.1);
     EXPECT_EQ(t.out.Of("monitor").size(), 1u);
-}
-
-TEST(BeaconTick, RestartsThePeriodWhenItIsOver) {
-    TestStation t;
-    t.s.beacon.BeaconEnabled = true;
-    t.s.beacon.BeaconIntervalMinutes = 1;
-    t.s.beacon.LastBeaconTime = t.clock.now - 59.85f;
-    const float before = t.s.beacon.LastBeaconTime;
-    t.RunFor(0.1);
-    EXPECT_EQ(t.s.beacon.LastBeaconTime, before);
-    t.RunFor(0.1);
-    EXPECT_EQ(t.s.beacon.LastBeaconTime, t.clock.now);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "link/service_tick.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
+#include "terminal/beacon.h"
 
 TestStation::TestStation(const std::string& myCallsign, std::filesystem::path programFolder)
     : s(Platform{.output = &out,
@@ -47,6 +48,7 @@ void TestStation::RunFor(double seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 10 + 0.5); i < n; ++i) {
         SetTime(time_ + 0.1);
         ServiceTick(s);
+        BeaconTick(s);
         for (; logged_ < carrier.written.size(); ++logged_)
             log.push_back({time_, ToHex(Unkiss(carrier.written[logged_]))});
     }

@@ -28,8 +28,9 @@ struct TestStation {
     void Receive(const Bytes& ax25);
     // AX.25 frames written since the last call, in hex.
     std::vector<std::string> Sent();
-    // Steps the clock by `seconds` in 100 ms ticks; frames written meanwhile are
-    // also logged with the time of day they were written at.
+    // Steps the clock by `seconds` in 100 ms ticks of the window's timer (the
+    // service tick, then the beacon); frames written meanwhile are also logged
+    // with the time of day they were written at.
     void RunFor(double seconds);
     struct TimedFrame {
         double at;

@@ -1,4 +1,4 @@
-// The beacon driven by the service tick on a fake clock: its frame byte for
+// The beacon driven by the window's tick on a fake clock: its frame byte for
 // byte, its period (across midnight and restarted by a carrier switch-on),
 // and the intervals it refuses.
 #include "terminal/beacon.h"
@@ -81,6 +81,18 @@ TEST(Beacon, CarrierSwitchedOnLaterRestartsThePeriod) {
     const auto at = Times(t);
     ASSERT_EQ(at.size(), 1u);
     EXPECT_NEAR(at[0], kNoon + 80, 0.11);
+}
+
+TEST(Beacon, TickRestartsThePeriodWhenItIsOver) {
+    TestStation t;
+    t.s.beacon.BeaconEnabled = true;
+    t.s.beacon.BeaconIntervalMinutes = 1;
+    t.s.beacon.LastBeaconTime = t.clock.now - 59.85f;
+    const float before = t.s.beacon.LastBeaconTime;
+    t.RunFor(0.1);
+    EXPECT_EQ(t.s.beacon.LastBeaconTime, before);
+    t.RunFor(0.1);
+    EXPECT_EQ(t.s.beacon.LastBeaconTime, t.clock.now);
 }
 
 TEST(Beacon, ResetWhileOffChangesNothing) {

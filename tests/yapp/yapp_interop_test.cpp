@@ -120,9 +120,9 @@ struct PlainRemote {
 
     explicit PlainRemote(int k) {
         channel.Replace(channel.b, remote);
-        ours.settings.Save("Link", "Window", std::to_string(k));
+        ours.s.linkParameters.window = k;
         // So that T1 waits out a window's own air time at 1200 baud.
-        ours.settings.Save("Link", "AdaptiveT1", "Yes");
+        ours.s.linkParameters.adaptiveT1 = true;
         EXPECT_TRUE(channel.Call(ours, "Q1AB"));
     }
 };

@@ -59,7 +59,7 @@ class HeadlessStation {
     // regular expression, so "[<>] \S+ cmd RR R\d P/F" counts every poll.
     int CountFrames(const std::string& entry);
 
-    // The station's per-user settings (the link's among them), empty at first.
+    // The station's per-user settings, empty at first.
     InMemoryUserSettings settings;
 
   private:

@@ -213,12 +213,13 @@ TEST_F(FrmDirectoryTest, SaveDirectoryReopensTheWindowAfresh) {
     delete fresh;
 }
 
-TEST_F(FrmDirectoryTest, LinkGroupWritesTheUsersLinkSettings) {
+TEST_F(FrmDirectoryTest, LinkGroupWritesTheUsersLinkSettingsForTheNextConnection) {
     Open();
     auto* link = dir->findChild<LinkSettingsBox*>("grpLink");
     ASSERT_TRUE(link);
     link->spnWindow->setValue(4);
     EXPECT_EQ(settings.Get("Link", "Window", ""), "4");
+    EXPECT_EQ(s->linkParameters.window, 4);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST_F(FrmTerminalTest, LoadReadsEverySettingItFinds) {
     WriteBesideProgramFolder("buttonstates.dat", "False\r\n");
     settings.Save("TerminalColors", "FontSize", "16");
     settings.Save("TerminalColors", "ReceiveColor", "255");
+    settings.Save("Link", "Window", "5");
     Load();
     EXPECT_EQ(frm->Text3->text(), QStringLiteral("/home/op/recv,files"));
     EXPECT_EQ(frm->Text1->text(), QStringLiteral("/home/op/send,box"));
@@ -96,6 +97,7 @@ TEST_F(FrmTerminalTest, LoadReadsEverySettingItFinds) {
     EXPECT_FALSE(frm->Command4->isEnabled());
     EXPECT_EQ(s->display.TerminalFontSize, 16);
     EXPECT_EQ(s->display.ConverseReceiveColor, 255u);
+    EXPECT_EQ(s->linkParameters.window, 5);
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
     EXPECT_TRUE(frm->Timer1->isActive());
     EXPECT_EQ(frm->Timer1->interval(), 100);

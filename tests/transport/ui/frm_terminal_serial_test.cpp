@@ -28,6 +28,7 @@
 #include "support/row_name.h"
 #include "support/socat_pair.h"
 #include "support/ui/terminal_fixture.h"
+#include "terminal/beacon.h"
 #include "terminal/ui/converse_pane.h"
 
 namespace {
@@ -253,6 +254,7 @@ TEST_F(SerialWindowTest, BeaconGoesOnlyToATncInKissMode) {
         const std::size_t before = tnc.Received().size();
         frm->cmdBeaconToggle->click();  // due at once
         ServiceTick(*s);
+        BeaconTick(*s);
         // The port keeps order: whatever the tick wrote arrives before this.
         const std::string marker = std::string("|") + row.mode;
         ASSERT_FALSE(s->serial().Write(ToBytes(marker)));
