@@ -104,7 +104,7 @@ void BM_ReceivePath(benchmark::State& state) {
               folder.path().toStdString());
     LoadOperatorSettings(s);
     Connect(s);
-    s.window.ActiveTransport = "TCP";
+    s.ActiveTransport = Transport::Tcp;
     Clock::duration receive{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();

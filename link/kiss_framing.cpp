@@ -189,9 +189,9 @@ Bytes WrapKissFrame(const Bytes& ax25) {
 void SendKissAx25(Station& s, const Bytes& ax25) {
     const Bytes out = WrapKissFrame(ax25);
     if (out.size() - 3 > kMaxEscapedFrame) return;
-    const auto& transport = s.window.ActiveTransport;
-    const bool ready = (transport == "SERIAL" && s.carrier().IsSerialOpen()) ||
-                       (transport == "TCP" && s.carrier().IsTcpConnected());
+    const Transport transport = s.ActiveTransport;
+    const bool ready = (transport == Transport::Serial && s.carrier().IsSerialOpen()) ||
+                       (transport == Transport::Tcp && s.carrier().IsTcpConnected());
     if (!ready) return;
     try {
         s.carrier().KISS_SendBytes(out);

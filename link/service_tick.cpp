@@ -18,7 +18,7 @@ constexpr float kSecondsPerDay = 86400.0f;
 float Now(Station& s) { return s.clock().TimeOfDay(); }
 
 void ReadSerialKiss(Station& s) {
-    if (s.window.ActiveTransport != "SERIAL" || !s.carrier().IsSerialOpen()) return;
+    if (s.ActiveTransport != Transport::Serial || !s.carrier().IsSerialOpen()) return;
     if (s.window.SerialMode == "NORMAL" || s.carrier().SerialBytesWaiting() < 1) return;
     AppendKissBytes(s, s.carrier().ReadSerialBytes());
 }

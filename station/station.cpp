@@ -11,6 +11,7 @@ NullUserSettings nullUserSettings;
 NullProcesses nullProcesses;
 NullEventLoop nullEventLoop;
 NullSerialPort nullSerial;
+NullTcpClient nullTcp;
 NullOtherWindows nullWindows;
 NullFileChooser nullFiles;
 NullAttention nullAttention;
@@ -25,6 +26,7 @@ Platform WithDefaults(Platform p) {
     if (!p.processes) p.processes = &nullProcesses;
     if (!p.eventLoop) p.eventLoop = &nullEventLoop;
     if (!p.serial) p.serial = &nullSerial;
+    if (!p.tcp) p.tcp = &nullTcp;
     if (!p.windows) p.windows = &nullWindows;
     if (!p.files) p.files = &nullFiles;
     if (!p.attention) p.attention = &nullAttention;

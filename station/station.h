@@ -10,6 +10,7 @@
 #include "link/link_parameters.h"
 #include "mailbox/mailbox_state.h"
 #include "platform/attention.h"
+#include "platform/carrier_choice.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
@@ -21,6 +22,7 @@
 #include "platform/processes.h"
 #include "platform/progress_view.h"
 #include "platform/serial_port.h"
+#include "platform/tcp_client.h"
 #include "platform/user_settings.h"
 #include "setup/operator_settings.h"
 #include "station/channels.h"
@@ -29,6 +31,7 @@
 #include "terminal/heard_list_store.h"
 #include "terminal/line_history.h"
 #include "terminal/window_flags.h"
+#include "transport/tcp_link_state.h"
 
 // What the logic may call outside itself. Unset services do nothing.
 struct Platform {
@@ -41,6 +44,7 @@ struct Platform {
     Processes* processes = nullptr;
     EventLoop* eventLoop = nullptr;
     SerialPort* serial = nullptr;
+    TcpClient* tcp = nullptr;
     OtherWindows* windows = nullptr;
     FileChooser* files = nullptr;
     Attention* attention = nullptr;
@@ -65,6 +69,7 @@ class Station {
     Processes& processes() { return *platform_.processes; }
     EventLoop& eventLoop() { return *platform_.eventLoop; }
     SerialPort& serial() { return *platform_.serial; }
+    TcpClient& tcp() { return *platform_.tcp; }
     OtherWindows& windows() { return *platform_.windows; }
     FileChooser& files() { return *platform_.files; }
     Attention& attention() { return *platform_.attention; }
@@ -84,6 +89,8 @@ class Station {
     Channels channels;
     KissBuffer kiss;
     ServiceTickState tick;
+    Transport ActiveTransport = Transport::None;  // the carrier the link uses
+    TcpLinkState tcpLink;
     WindowFlags window;
     DisplayState display;
     BeaconState beacon;

@@ -81,7 +81,7 @@ void ConnectCommand(Station& s, std::string_view text) {
                                std::to_string(held + 1) + "\r\n");
     } else if (!request.refusal.empty()) {
         out.AppendConverseText(request.refusal + "\r\n");
-    } else if (!s.window.ActiveTransport.empty()) {
+    } else if (s.ActiveTransport != Transport::None) {
         request.callsign = std::move(check.canonical);
         s.conn().RemoteCallsign = request.callsign;
         s.conn().DigipeaterPath = request.digipeaters;

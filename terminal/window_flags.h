@@ -1,5 +1,5 @@
-// The main window's own flags that the logic reads and sets, and the carrier
-// selector. They live as long as the station.
+// The main window's own flags that the logic reads and sets. They live as long
+// as the station.
 #pragma once
 
 #include <string>
@@ -14,5 +14,4 @@ struct WindowFlags {
     // The NORMAL mode's text, whose line-end pairs may span two reads; a TNC's
     // blank lines are its own, so none fold.
     ReceivedLineEnds SerialLineEnds{DoubledLineEnds::Keep};
-    std::string ActiveTransport;  // "TCP", "SERIAL" or empty
 };

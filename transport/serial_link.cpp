@@ -14,6 +14,7 @@
 #include "setup/settings_store.h"
 #include "setup/typed_settings.h"
 #include "station/station.h"
+#include "transport/carrier_switch.h"
 #include "transport/serial_handshake.h"
 #include "transport/station_callsign.h"
 
@@ -68,7 +69,7 @@ void ShowPlainSerialText(Station& s, std::string_view text) {
 void FailConnect(Station& s, const std::string& description) {
     s.dialogs().ShowMessage("Serial connect error: " + description, MessageIcon::Error);
     s.serial().Close();
-    s.window.ActiveTransport.clear();
+    s.ActiveTransport = Transport::None;
     s.window.SerialLinkOn = false;
 }
 
@@ -149,7 +150,7 @@ bool ConnectSerial(Station& s, int comPort) {
         FailConnect(s, error.description);
         return false;
     }
-    s.window.ActiveTransport = "SERIAL";
+    s.ActiveTransport = Transport::Serial;
     s.window.SerialMode = ReadSerialModeSetting(s.ProgramFolder());
     s.window.SerialLineEnds.Reset();
     if (s.window.SerialMode == kSerialModeKiss) InitKissBuffer(s);
@@ -166,24 +167,18 @@ bool IsRealComPort(Station& s, int portNumber) {
 }
 
 bool SwitchSerialOff(Station& s) {
-    if (s.conn().SessionActive) {
-        DisconnectTerminal(s);
-        return false;
-    }
-    if (CarrierHeldByAnotherChannel(s)) return false;
+    if (!CarrierMayClose(s)) return false;
     s.serial().Close();
     s.window.SerialLinkOn = false;
-    s.window.ActiveTransport.clear();
     s.out().ShowStatus("Ready");
     s.out().AppendConverseText("*** Serial port closed\r\n");
-    // The attempt's SABM retries would otherwise go out on the next carrier.
-    ForEachChannel(s.channels, [&s] { CancelConnectAttempt(s); });
+    CarrierClosed(s);
     return true;
 }
 
 bool SerialPlainTextMode(const Station& s) {
     return ToUpperAscii(s.window.SerialMode) == kSerialModeNormal &&
-           s.window.ActiveTransport == "SERIAL";
+           s.ActiveTransport == Transport::Serial;
 }
 
 void MSComm1_OnComm(Station& s) {

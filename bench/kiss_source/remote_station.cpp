@@ -27,7 +27,7 @@ RemoteStation::RemoteStation(KissServer& server, const std::string& callsign,
       filter_(std::move(filter)) {
     InitLinkState(station_);
     station_.MyCallsign = callsign;
-    station_.window.ActiveTransport = "TCP";
+    station_.ActiveTransport = Transport::Tcp;
     station_.window.TcpLinkOn = true;
 }
 

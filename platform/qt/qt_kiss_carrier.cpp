@@ -5,7 +5,7 @@
 
 #include <QSignalBlocker>
 
-#include "terminal/window_flags.h"
+#include "platform/qt/text_codec.h"
 
 namespace {
 TcpFailure FailureOf(QAbstractSocket::SocketError error) {
@@ -42,20 +42,18 @@ bool QtKissCarrier::IsTcpConnected() const {
 }
 
 void QtKissCarrier::KISS_SendBytes(const Bytes& bytes) {
-    if (!m_flags || bytes.empty()) return;
-    if (m_flags->ActiveTransport == "TCP" && IsTcpConnected())
+    if (!m_selector || bytes.empty()) return;
+    if (*m_selector == Transport::Tcp && IsTcpConnected())
         wskiss.write(reinterpret_cast<const char*>(bytes.data()),
                      static_cast<qint64>(bytes.size()));
-    else if (m_flags->ActiveTransport == "SERIAL" && MSComm1.IsOpen())
+    else if (*m_selector == Transport::Serial && MSComm1.IsOpen())
         MSComm1.Write(bytes);
 }
 
-void QtKissCarrier::ConnectTcp(const QString& host, quint16 port) {
-    m_host = host;
-    m_port = port;
+void QtKissCarrier::ConnectTcp(const std::string& host, std::uint16_t port) {
     m_retry.stop();
     m_connectTimeout.start(connectTimeout);
-    wskiss.connectToHost(host, port);
+    wskiss.connectToHost(FromCp1252(host), port);
 }
 
 void QtKissCarrier::CloseTcp() {

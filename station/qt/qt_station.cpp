@@ -11,10 +11,11 @@ QtStation::QtStation(std::filesystem::path programFolder, QtStationServices serv
                    .processes = services.processes ? services.processes : &processes,
                    .eventLoop = &eventLoop,
                    .serial = &carrier.MSComm1,
+                   .tcp = &carrier,
                    .windows = services.windows ? services.windows : &windows,
                    .files = services.files ? services.files : &files,
                    .attention = &attention},
           std::move(programFolder)) {
-    carrier.Attach(station.window);
+    carrier.Attach(station.ActiveTransport);
     progress.Attach(station);
 }

@@ -112,13 +112,7 @@ class FrmTerminal : public QWidget {
     void PreparePanes();
     void Form_Unload();
     void ShowClock();
-    // Closes wskiss, if open, without its closed event; gives up an attempt or
-    // a reconnecting under way.
-    void CloseTcpSocket();
     void ConnectTcpHandlers();
-    // Starts an attempt to the modem's host and port as the settings give them.
-    void ConnectToModem();
-    void ReconnectAfterDrop();
     // The TCP button's caption and the serial button's visibility for a carrier on or off.
     void ShowTcpButtons(bool on);
 
@@ -160,5 +154,4 @@ class FrmTerminal : public QWidget {
     ConverseChannels* m_channels = nullptr;
     DesignState m_design;
     FrmHeardList* m_heardList = nullptr;
-    int m_tcpRetryAttempt = 0;  // from 1 while reconnecting to the modem
 };

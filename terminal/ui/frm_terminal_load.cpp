@@ -26,6 +26,7 @@
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
+#include "transport/tcp_link.h"
 #include "transport/ui/serial_tnc_controls.h"
 
 namespace {
@@ -55,7 +56,7 @@ void FrmTerminal::Form_Load() {
 
     m_s.window.SerialLinkOn = false;
     m_s.window.TcpLinkOn = false;
-    m_s.window.ActiveTransport.clear();
+    m_s.ActiveTransport = Transport::None;
     ApplyChannelCount();
     ForEachChannel(m_s.channels, [this] { InitLinkState(m_s); });
     InitKissBuffer(m_s);
@@ -134,11 +135,11 @@ void FrmTerminal::Form_Unload() {
     TimerClock->stop();
     m_s.userSettings().Save(user_keys::kSettings, user_keys::kMyCallsign,
                             ToCp1252(TxtCallsign->text()));
-    CloseTcpSocket();
+    CloseTcpSocket(m_s);
     m_s.serial().Close();
     m_s.window.TcpLinkOn = false;
     m_s.window.SerialLinkOn = false;
-    m_s.window.ActiveTransport.clear();
+    m_s.ActiveTransport = Transport::None;
     ForEachChannel(m_s.channels, [this] { ResetSession(m_s); });
     SaveHeardList(m_s);
 }

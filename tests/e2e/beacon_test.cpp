@@ -44,7 +44,7 @@ TEST(BeaconOverRadio, RemoteHearsTheUiFrameToCqWithTheFourLines) {
     Station s(Platform{.clock = &clock, .carrier = &carrier});
     InitLinkState(s);
     s.MyCallsign = "N0CALL-7";
-    s.window.ActiveTransport = "TCP";
+    s.ActiveTransport = Transport::Tcp;
 
     ASSERT_EQ(ToggleBeacon(s, "1"), "Beacon ON");
     clock.Advance(0.1f);

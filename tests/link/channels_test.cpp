@@ -163,7 +163,7 @@ TEST_F(TwoSessions, ConnectingToARemoteHeldOnAnotherChannelIsRefused) {
 
 TEST_F(TwoSessions, TheCarrierStaysOnWhileAnotherChannelIsConnected) {
     t.s.channels.Count = 3;
-    t.s.window.ActiveTransport = "SERIAL";
+    t.s.ActiveTransport = Transport::Serial;
     t.s.window.SerialLinkOn = true;
     ChannelInHand idle(t.s.channels, 2);
     EXPECT_FALSE(SwitchSerialOff(t.s));

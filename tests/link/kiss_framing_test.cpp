@@ -114,20 +114,22 @@ TEST(KissSend, EscapesAndFramesForTheReadyCarrier) {
 
 TEST(KissSend, WritesNothingWithoutAReadyCarrier) {
     struct Row {
-        const char* transport;
+        const char* name;
+        Transport transport;
         bool tcp, serial;
     };
     for (const Row row :
-         {Row{"", true, true}, Row{"TCP", false, true}, Row{"SERIAL", true, false}}) {
+         {Row{"", Transport::None, true, true}, Row{"TCP", Transport::Tcp, false, true},
+          Row{"SERIAL", Transport::Serial, true, false}}) {
         TestStation t;
-        t.s.window.ActiveTransport = row.transport;
+        t.s.ActiveTransport = row.transport;
         t.carrier.tcp = row.tcp;
         t.carrier.serial = row.serial;
         SendKissAx25(t.s, Hex("41"));
-        EXPECT_TRUE(t.carrier.written.empty()) << "transport '" << row.transport << "'";
+        EXPECT_TRUE(t.carrier.written.empty()) << "transport '" << row.name << "'";
     }
     TestStation serial;
-    serial.s.window.ActiveTransport = "SERIAL";
+    serial.s.ActiveTransport = Transport::Serial;
     serial.carrier.serial = true;
     SendKissAx25(serial.s, Hex("41"));
     EXPECT_EQ(serial.carrier.written.size(), 1u);

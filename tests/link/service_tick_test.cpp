@@ -21,7 +21,7 @@ TEST(ElapsedSeconds, WrapsAtMidnight) {
 class SerialTick : public testing::Test {
   protected:
     void SetUp() override {
-        t.s.window.ActiveTransport = "SERIAL";
+        t.s.ActiveTransport = Transport::Serial;
         t.s.window.SerialMode = "KISS";
         t.carrier.serial = true;
     }
@@ -61,7 +61,7 @@ TEST_F(SerialTick, StreamWithoutQuietTicksIsDeliveredInFullWithinBoundedMemory) 
     }
     for (const std::size_t chunk : {7u, 37u, 500u}) {
         TestStation serial;
-        serial.s.window.ActiveTransport = "SERIAL";
+        serial.s.ActiveTransport = Transport::Serial;
         serial.s.window.SerialMode = "KISS";
         serial.carrier.serial = true;
         for (std::size_t at = 0; at < stream.size(); at += chunk) {

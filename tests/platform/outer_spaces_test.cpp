@@ -39,7 +39,7 @@ const TabRow kRows[] = {
     {"typed line for the serial TNC",
      [](TestStation& t, const TempFolder&) {
          t.s.window.SerialMode = "NORMAL";
-         t.s.window.ActiveTransport = "SERIAL";
+         t.s.ActiveTransport = Transport::Serial;
          t.carrier.serial = true;
          ConverseEnter(t.s, "cmd: \tMYCALL N0CALL\t ");
          return t.carrier.serialText.back();

@@ -10,7 +10,7 @@ TEST(Station, StartsIdleWithDefaultColours) {
     EXPECT_FALSE(s.conn().SessionActive);
     EXPECT_EQ(s.conn().MaxOutstanding, 1);
     EXPECT_EQ(s.display.ConverseReceiveColor, 16711680u);
-    EXPECT_TRUE(s.window.ActiveTransport.empty());
+    EXPECT_EQ(s.ActiveTransport, Transport::None);
     // Unset services are harmless.
     s.out().AppendMonitorLine("x");
     s.carrier().KISS_SendBytes({1, 2});

@@ -1,5 +1,6 @@
 // Fakes of the platform services for tests: an output that records every call,
-// a clock the test steps, and a carrier that keeps what was written.
+// a clock the test steps, a carrier that keeps what was written, and a TCP
+// client that keeps what it was asked.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "platform/kiss_carrier.h"
 #include "platform/output.h"
 #include "platform/progress_view.h"
+#include "platform/tcp_client.h"
 #include "platform/user_settings.h"
 
 class RecordingOutput : public Output {
@@ -77,6 +79,18 @@ class FakeCarrier : public KissCarrier {
     int SerialBytesWaiting() const override { return static_cast<int>(serialInput.size()); }
     Bytes ReadSerialBytes() override;
     void WriteSerialText(const std::string& t) override { serialText.push_back(t); }
+};
+
+// Keeps every request, in order: "connect host:port", "close", "retry".
+class FakeTcpClient : public TcpClient {
+  public:
+    std::vector<std::string> calls;
+
+    void ConnectTcp(const std::string& host, std::uint16_t port) override {
+        calls.push_back("connect " + host + ":" + std::to_string(port));
+    }
+    void CloseTcp() override { calls.push_back("close"); }
+    void ScheduleTcpRetry() override { calls.push_back("retry"); }
 };
 
 // Keeps the window's last texts as the operations set them, and every call.

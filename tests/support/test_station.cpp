@@ -23,7 +23,7 @@ TestStation::TestStation(const std::string& myCallsign, std::filesystem::path pr
     SetTime(time_);
     InitLinkState(s);
     s.MyCallsign = myCallsign;
-    s.window.ActiveTransport = "TCP";
+    s.ActiveTransport = Transport::Tcp;
 }
 
 void TestStation::Receive(const Bytes& ax25) {

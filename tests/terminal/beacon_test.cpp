@@ -70,12 +70,12 @@ TEST(Beacon, PeriodSpanningMidnightEndsOnTime) {
 
 TEST(Beacon, CarrierSwitchedOnLaterRestartsThePeriod) {
     TestStation t;
-    t.s.window.ActiveTransport = "";  // no carrier: the switch-on beacon is dropped
+    t.s.ActiveTransport = Transport::None;  // no carrier: the switch-on beacon is dropped
     t.SetTime(kNoon);
     ToggleBeacon(t.s, "1");
     t.RunFor(20);
     EXPECT_TRUE(t.log.empty());
-    t.s.window.ActiveTransport = "TCP";
+    t.s.ActiveTransport = Transport::Tcp;
     ResetBeaconTimer(t.s);
     t.RunFor(70);
     const auto at = Times(t);

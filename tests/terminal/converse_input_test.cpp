@@ -19,8 +19,8 @@ enum class Sent { Nothing, Sabm, IFrame };
 struct Row {
     std::string name;
     State state;
-    std::string transport;  // ActiveTransport
-    std::string lastLine;   // the pane's text after its last CR LF
+    Transport transport;
+    std::string lastLine;  // the pane's text after its last CR LF
     Sent sent;
     std::string info;   // the I-frame's information
     std::string shown;  // every converse text, joined
@@ -29,65 +29,71 @@ struct Row {
 const std::string kPrompt = "\r\ncmd:";
 
 const Row kRows[] = {
-    {"idle empty line", State::Idle, "TCP", "", Sent::Nothing, "", "\r\n"},
-    {"idle bare prompt", State::Idle, "TCP", "cmd:", Sent::Nothing, "", kPrompt},
-    {"idle B", State::Idle, "TCP", "cmd:b", Sent::Nothing, "", "*** Not connected\r\n" + kPrompt},
-    {"idle D without prompt", State::Idle, "", " D ", Sent::Nothing, "",
+    {"idle empty line", State::Idle, Transport::Tcp, "", Sent::Nothing, "", "\r\n"},
+    {"idle bare prompt", State::Idle, Transport::Tcp, "cmd:", Sent::Nothing, "", kPrompt},
+    {"idle B", State::Idle, Transport::Tcp, "cmd:b", Sent::Nothing, "",
      "*** Not connected\r\n" + kPrompt},
-    {"idle connect", State::Idle, "TCP", "cmd:c n0call", Sent::Sabm, "",
+    {"idle D without prompt", State::Idle, Transport::None, " D ", Sent::Nothing, "",
+     "*** Not connected\r\n" + kPrompt},
+    {"idle connect", State::Idle, Transport::Tcp, "cmd:c n0call", Sent::Sabm, "",
      "\r\n*** Connecting to N0CALL...\r\n" + kPrompt},
-    {"idle connect with SSID", State::Idle, "TCP", "CMD: C  q9xyz-11 ", Sent::Sabm, "",
+    {"idle connect with SSID", State::Idle, Transport::Tcp, "CMD: C  q9xyz-11 ", Sent::Sabm, "",
      "\r\n*** Connecting to Q9XYZ-11...\r\n" + kPrompt},
-    {"idle connect SSID 0 is the callsign alone", State::Idle, "TCP", "cmd:c q1ab-0", Sent::Sabm,
-     "", "\r\n*** Connecting to Q1AB...\r\n" + kPrompt},
-    {"idle connect too long", State::Idle, "TCP", "cmd:C Q1ABCDEFG", Sent::Nothing, "",
+    {"idle connect SSID 0 is the callsign alone", State::Idle, Transport::Tcp, "cmd:c q1ab-0",
+     Sent::Sabm, "", "\r\n*** Connecting to Q1AB...\r\n" + kPrompt},
+    {"idle connect too long", State::Idle, Transport::Tcp, "cmd:C Q1ABCDEFG", Sent::Nothing, "",
      "\r\n*** Invalid callsign Q1ABCDEFG: more than six letters or digits before the SSID\r\n" +
          kPrompt},
-    {"idle connect SSID 16", State::Idle, "TCP", "cmd:C n0call-16", Sent::Nothing, "",
+    {"idle connect SSID 16", State::Idle, Transport::Tcp, "cmd:C n0call-16", Sent::Nothing, "",
      "\r\n*** Invalid callsign N0CALL-16: the SSID after - must be 0 to 15\r\n" + kPrompt},
-    {"idle connect letter outside A-Z", State::Idle, "TCP",
+    {"idle connect letter outside A-Z", State::Idle, Transport::Tcp,
      "cmd:C Q1\xC4"
      "B",
      Sent::Nothing, "",
      "\r\n*** Invalid callsign Q1\xC4"
      "B: only letters A-Z and digits 0-9 can be sent\r\n" +
          kPrompt},
-    {"idle connect placeholder", State::Idle, "TCP", "cmd:C Enter Station Call", Sent::Nothing, "",
+    {"idle connect placeholder", State::Idle, Transport::Tcp, "cmd:C Enter Station Call",
+     Sent::Nothing, "",
      "\r\n*** Invalid callsign ENTER STATION CALL: no callsign given\r\n" + kPrompt},
-    {"idle connect invalid without carrier", State::Idle, "", "cmd:c q1ab-x", Sent::Nothing, "",
+    {"idle connect invalid without carrier", State::Idle, Transport::None, "cmd:c q1ab-x",
+     Sent::Nothing, "",
      "\r\n*** Invalid callsign Q1AB-X: the SSID after - must be 0 to 15\r\n" + kPrompt},
-    {"idle connect without carrier", State::Idle, "", "cmd:c n0call", Sent::Nothing, "",
-     "*** Open TCP or Serial first\r\n" + kPrompt},
-    {"idle connect V with nothing after", State::Idle, "TCP", "cmd:c n0call v", Sent::Nothing, "",
-     "*** No digipeater after V\r\n" + kPrompt},
-    {"idle connect VIA with only commas", State::Idle, "TCP", "cmd:c n0call Via , ,", Sent::Nothing,
-     "", "*** No digipeater after VIA\r\n" + kPrompt},
-    {"idle connect through nine", State::Idle, "TCP", "cmd:c n0call v d1,d2,d3,d4,d5,d6,d7,d8,d9",
-     Sent::Nothing, "", "*** Too many digipeaters - at most 8\r\n" + kPrompt},
-    {"idle connect through an invalid digipeater", State::Idle, "TCP",
+    {"idle connect without carrier", State::Idle, Transport::None, "cmd:c n0call", Sent::Nothing,
+     "", "*** Open TCP or Serial first\r\n" + kPrompt},
+    {"idle connect V with nothing after", State::Idle, Transport::Tcp, "cmd:c n0call v",
+     Sent::Nothing, "", "*** No digipeater after V\r\n" + kPrompt},
+    {"idle connect VIA with only commas", State::Idle, Transport::Tcp, "cmd:c n0call Via , ,",
+     Sent::Nothing, "", "*** No digipeater after VIA\r\n" + kPrompt},
+    {"idle connect through nine", State::Idle, Transport::Tcp,
+     "cmd:c n0call v d1,d2,d3,d4,d5,d6,d7,d8,d9", Sent::Nothing, "",
+     "*** Too many digipeaters - at most 8\r\n" + kPrompt},
+    {"idle connect through an invalid digipeater", State::Idle, Transport::Tcp,
      "cmd:c n0call via digi1 relay/1", Sent::Nothing, "",
      "*** Invalid digipeater callsign RELAY/1\r\n" + kPrompt},
-    {"idle C alone", State::Idle, "TCP", "cmd:C", Sent::Nothing, "",
+    {"idle C alone", State::Idle, Transport::Tcp, "cmd:C", Sent::Nothing, "",
      "\r\n*** Not connected - type C <callsign> to connect\r\n" + kPrompt},
-    {"idle CQ", State::Idle, "TCP", "cmd:CQ", Sent::Nothing, "",
+    {"idle CQ", State::Idle, Transport::Tcp, "cmd:CQ", Sent::Nothing, "",
      "\r\n*** Not connected - type C <callsign> to connect\r\n" + kPrompt},
-    {"pending empty line", State::ConnectPending, "TCP", "", Sent::Nothing, "", "\r\n"},
-    {"pending B cancels", State::ConnectPending, "TCP", "cmd:B", Sent::Nothing, "",
+    {"pending empty line", State::ConnectPending, Transport::Tcp, "", Sent::Nothing, "", "\r\n"},
+    {"pending B cancels", State::ConnectPending, Transport::Tcp, "cmd:B", Sent::Nothing, "",
      "*** Connect attempt cancelled\r\n" + kPrompt + kPrompt},
-    {"pending connect again", State::ConnectPending, "TCP", "cmd:c q9xyz", Sent::Nothing, "",
-     "*** Connection attempt already in progress\r\n" + kPrompt},
-    {"pending other text", State::ConnectPending, "TCP", "cmd:hello", Sent::Nothing, "",
+    {"pending connect again", State::ConnectPending, Transport::Tcp, "cmd:c q9xyz", Sent::Nothing,
+     "", "*** Connection attempt already in progress\r\n" + kPrompt},
+    {"pending other text", State::ConnectPending, Transport::Tcp, "cmd:hello", Sent::Nothing, "",
      "\r\n*** Not connected - type C <callsign> to connect\r\n" + kPrompt},
-    {"session text", State::Session, "TCP", "hello there", Sent::IFrame, "hello there\r", "\r\n"},
-    {"session prompt removed", State::Session, "TCP", "cmd: hello", Sent::IFrame, "hello\r",
+    {"session text", State::Session, Transport::Tcp, "hello there", Sent::IFrame, "hello there\r",
      "\r\n"},
-    {"session empty line sends lone CR", State::Session, "TCP", "", Sent::IFrame, "\r", "\r\n"},
-    {"session B is text", State::Session, "TCP", "B", Sent::IFrame, "B\r", "\r\n"},
-    {"session connect is text", State::Session, "TCP", "c n0call", Sent::IFrame, "c n0call\r",
+    {"session prompt removed", State::Session, Transport::Tcp, "cmd: hello", Sent::IFrame,
+     "hello\r", "\r\n"},
+    {"session empty line sends lone CR", State::Session, Transport::Tcp, "", Sent::IFrame, "\r",
      "\r\n"},
-    {"session received tail joins typed text", State::Session, "TCP", "tail of textyes",
+    {"session B is text", State::Session, Transport::Tcp, "B", Sent::IFrame, "B\r", "\r\n"},
+    {"session connect is text", State::Session, Transport::Tcp, "c n0call", Sent::IFrame,
+     "c n0call\r", "\r\n"},
+    {"session received tail joins typed text", State::Session, Transport::Tcp, "tail of textyes",
      Sent::IFrame, "tail of textyes\r", "\r\n"},
-    {"disconnect pending", State::DisconnectPending, "TCP", "hello", Sent::Nothing, "",
+    {"disconnect pending", State::DisconnectPending, Transport::Tcp, "hello", Sent::Nothing, "",
      "*** Disconnect in progress\r\n\r\n"},
 };
 
@@ -100,7 +106,7 @@ class ConverseTable : public testing::TestWithParam<Row> {
 
     void Enter(const Row& row) {
         s.MyCallsign = "Q1AB";
-        s.window.ActiveTransport = row.transport;
+        s.ActiveTransport = row.transport;
         if (row.state == State::ConnectPending) {
             s.conn().RemoteCallsign = "N0CALL";
             s.conn().ConnectPending = s.conn().AwaitingUA = true;
@@ -141,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ConverseTable, testing::ValuesIn(kRows),
 class ConverseInput : public ConverseTable {};
 
 TEST_F(ConverseInput, ConnectSetsTheRemoteCallsignInCapitals) {
-    Enter({"", State::Idle, "TCP", "cmd:c n0call-11", Sent::Sabm, "", ""});
+    Enter({"", State::Idle, Transport::Tcp, "cmd:c n0call-11", Sent::Sabm, "", ""});
     EXPECT_EQ(s.conn().RemoteCallsign, "N0CALL-11");
     EXPECT_TRUE(s.conn().ConnectPending);
 }
@@ -149,7 +155,7 @@ TEST_F(ConverseInput, ConnectSetsTheRemoteCallsignInCapitals) {
 // The callsign decodes from the remote's UA as Q1AB, which is the one called.
 TEST_F(ConverseInput, ConnectWithSsidZeroAcceptsTheUaOfTheCallsignAlone) {
     s.MyCallsign = "N0CALL";
-    s.window.ActiveTransport = "TCP";
+    s.ActiveTransport = Transport::Tcp;
     ConverseEnter(s, "cmd:c q1ab-0");
     ASSERT_EQ(carrier.written.size(), 1u);
     EXPECT_EQ(DecodeCallsign(Unkiss(carrier.written[0]), 0), "Q1AB");
@@ -181,7 +187,7 @@ TEST_F(ConnectThroughDigipeaters, EveryFormSendsTheSabmAlongThePath) {
         s.conn().ConnectPending = false;
         carrier.written.clear();
         out.Clear();
-        Enter({"", State::Idle, "TCP", "cmd:" + form.typed, Sent::Sabm, "", ""});
+        Enter({"", State::Idle, Transport::Tcp, "cmd:" + form.typed, Sent::Sabm, "", ""});
         EXPECT_EQ(out.All("converse"), "\r\n*** Connecting to " + form.shown + "...\r\n" + kPrompt);
         ASSERT_EQ(carrier.written.size(), 1u);
         const std::string remote = form.shown.substr(0, form.shown.find(' '));
@@ -192,7 +198,7 @@ TEST_F(ConnectThroughDigipeaters, EveryFormSendsTheSabmAlongThePath) {
 
 TEST_F(ConverseInput, PlainSerialModeWritesTheLineAndCrToTheTnc) {
     s.window.SerialMode = "normal";
-    s.window.ActiveTransport = "SERIAL";
+    s.ActiveTransport = Transport::Serial;
     carrier.serial = true;
     s.localView().LocalMailboxMode = true;  // not consulted on this path
     ConverseEnter(s, "cmd: MYCALL N0CALL ");
@@ -203,7 +209,7 @@ TEST_F(ConverseInput, PlainSerialModeWritesTheLineAndCrToTheTnc) {
 
 TEST_F(ConverseInput, PlainSerialModeWithThePortClosedDoesNothing) {
     s.window.SerialMode = "NORMAL";
-    s.window.ActiveTransport = "SERIAL";
+    s.ActiveTransport = Transport::Serial;
     carrier.serial = false;
     ConverseEnter(s, "MYCALL N0CALL");
     EXPECT_TRUE(carrier.serialText.empty());

@@ -125,7 +125,7 @@ TEST_P(SerialRefusals, ShowOneMessageAndOpenNothing) {
     EXPECT_FALSE(open);
     EXPECT_TRUE(port.opened.empty());
     EXPECT_FALSE(s.window.SerialLinkOn);
-    EXPECT_EQ(s.window.ActiveTransport, "");
+    EXPECT_EQ(s.ActiveTransport, Transport::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(SerialLink, SerialRefusals, testing::ValuesIn(kRefusals),
@@ -176,7 +176,7 @@ TEST_F(SerialLinkTest, OpeningShowsThePortEverywhere) {
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(output.Of("port"), (std::vector<std::string>{"COM3", "COM3 @ 9600"}));
     EXPECT_TRUE(s.window.SerialLinkOn);
-    EXPECT_EQ(s.window.ActiveTransport, "SERIAL");
+    EXPECT_EQ(s.ActiveTransport, Transport::Serial);
     EXPECT_EQ(output.LastStatus(), "Serial COM3 @ 9600 Open");
     EXPECT_EQ(output.All("converse"), "*** Serial COM3 @ 9600 open\r\n\r\ncmd:");
     ASSERT_EQ(port.opened.size(), 1u);
@@ -236,12 +236,12 @@ TEST_F(SerialLinkTest, ModeFileChoosesNormalOnlyForNormal) {
 TEST_F(SerialLinkTest, APlatformFailureLeavesTheLinkClosed) {
     Files(kComplete);
     port.openError = {2, "Permission denied"};
-    s.window.ActiveTransport = "SERIAL";
+    s.ActiveTransport = Transport::Serial;
     EXPECT_FALSE(SwitchSerialOn(s, "Q1AB"));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Serial connect error: Permission denied");
     EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::Error);
-    EXPECT_EQ(s.window.ActiveTransport, "");
+    EXPECT_EQ(s.ActiveTransport, Transport::None);
     EXPECT_FALSE(s.window.SerialLinkOn);
 }
 
@@ -253,7 +253,7 @@ TEST_F(SerialLinkTest, ClosingKeepsTheModeAndSaysSo) {
     EXPECT_TRUE(SwitchSerialOff(s));
     EXPECT_FALSE(port.open);
     EXPECT_FALSE(s.window.SerialLinkOn);
-    EXPECT_EQ(s.window.ActiveTransport, "");
+    EXPECT_EQ(s.ActiveTransport, Transport::None);
     EXPECT_EQ(s.window.SerialMode, "NORMAL");
     EXPECT_EQ(output.LastStatus(), "Ready");
     EXPECT_EQ(output.All("converse"), "*** Serial port closed\r\n");
@@ -266,7 +266,7 @@ TEST_F(SerialLinkTest, ClosingDuringASessionDisconnectsAndKeepsThePortOpen) {
     EXPECT_FALSE(SwitchSerialOff(s));
     EXPECT_TRUE(port.open);
     EXPECT_TRUE(s.window.SerialLinkOn);
-    EXPECT_EQ(s.window.ActiveTransport, "SERIAL");
+    EXPECT_EQ(s.ActiveTransport, Transport::Serial);
 }
 
 TEST_F(SerialLinkTest, NormalModeShowsWhatArrivesUnfiltered) {

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StationCallsign, testing::ValuesIn(kRows),
                          RowName<testing::TestParamInfo<BoxRow>>);
 
 TEST_F(StationCallsign, SsidZeroAnswersCallsToTheCallsignAlone) {
-    s.window.ActiveTransport = "TCP";
+    s.ActiveTransport = Transport::Tcp;
     ASSERT_TRUE(TakeStationCallsign(s, "n0call-0", MessageIcon::None));
     ProcessAx25Frame(s, Ax25("N0CALL", "Q1AB", Marking::Command, 0x3F));
     EXPECT_TRUE(s.conn().SessionActive);

@@ -49,7 +49,7 @@ class YappFixture : public ::testing::Test {
 
     YappFixture() {
         std::filesystem::create_directory(temp.path() / "prog");
-        s.window.ActiveTransport = "TCP";
+        s.ActiveTransport = Transport::Tcp;
         s.conn().SessionActive = true;
         // Q1AB-0 from Q9ZZ-0.
         const char* calls = "Q1AB  Q9ZZ  ";

@@ -48,7 +48,7 @@ HeadlessStation::HeadlessStation(std::uint16_t kissPort, const std::string& myCa
     std::unique_lock lock(mutex_);
     InitLinkState(station_);
     station_.MyCallsign = myCallsign;
-    station_.window.ActiveTransport = "TCP";
+    station_.ActiveTransport = Transport::Tcp;
     station_.window.TcpLinkOn = true;
     tcp_ = std::make_unique<TcpConnection>(kissPort, [this](const Bytes& b) { Receive(b); });
     // Interop: Dire Wolf reads a new client only when its reader thread wakes,

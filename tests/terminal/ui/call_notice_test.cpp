@@ -15,7 +15,7 @@ class CallNoticeTest : public TerminalFixture {
     CallNoticeTest() {
         Load();
         s->MyCallsign = "N0CALL";
-        s->window.ActiveTransport = "TCP";
+        s->ActiveTransport = Transport::Tcp;
         s->mailbox.PersonalMailboxEnabled = true;
         s->mailbox.MailboxCallsign = "N0CALL-1";
         qs->attention.alert = [this](QWidget* w) { alerted.push_back(w); };

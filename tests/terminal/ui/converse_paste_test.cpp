@@ -45,7 +45,7 @@ class ConversePaste : public TerminalFixture, public testing::WithParamInterface
     ConversePaste() {
         Load();
         s->MyCallsign = "N0CALL";
-        s->window.ActiveTransport = "TCP";
+        s->ActiveTransport = Transport::Tcp;
     }
 
     // What the link was given: the frame in flight, then what waits behind it.

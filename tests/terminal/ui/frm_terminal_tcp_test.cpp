@@ -77,7 +77,7 @@ TEST_F(TcpCarrierTest, NoCallsignAsksForOneAndOpensNothing) {
         EXPECT_EQ(dialogs.boxes[0].text, message);
         EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
         EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("Connect SOUND MODEM TNC"));
-        EXPECT_TRUE(s->window.ActiveTransport.empty());
+        EXPECT_EQ(s->ActiveTransport, Transport::None);
         EXPECT_FALSE(modem.hasPendingConnections());
         EXPECT_EQ(Converse(), "");
     }
@@ -113,7 +113,7 @@ TEST_F(TcpCarrierTest, FailedAttemptIsReportedAndSwitchesTheCarrierOff) {
                                   "\r\n");
         EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
         EXPECT_FALSE(frm->cmdConnectSerial->isHidden());
-        EXPECT_TRUE(s->window.ActiveTransport.empty());
+        EXPECT_EQ(s->ActiveTransport, Transport::None);
         EXPECT_FALSE(s->window.TcpLinkOn);
     }
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -128,7 +128,7 @@ TEST_F(TcpCarrierTest, AttemptUnderWayShowsTcpOnAndPressingAgainCancelsIt) {
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP ON"));
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Opening TCP..."));
     EXPECT_TRUE(frm->cmdConnectSerial->isHidden());
-    EXPECT_EQ(s->window.ActiveTransport, "TCP");
+    EXPECT_EQ(s->ActiveTransport, Transport::Tcp);
     EXPECT_EQ(s->MyCallsign, "Q1AB");
 
     frm->CmdConnectTCP->click();
@@ -213,7 +213,7 @@ TEST_F(TcpCarrierTest, FarEndClosingWhileIdleShowsNoMessage) {
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
     EXPECT_EQ(Converse(), before);
     EXPECT_FALSE(frm->cmdConnectSerial->isHidden());
-    EXPECT_TRUE(s->window.ActiveTransport.empty());
+    EXPECT_EQ(s->ActiveTransport, Transport::None);
 }
 
 TEST_F(TcpCarrierTest, FarEndClosingDuringASessionResetsIt) {

@@ -107,14 +107,14 @@ TEST_F(FrmTerminalTest, LoadReadsEverySettingItFinds) {
 }
 
 TEST_F(FrmTerminalTest, LoadWithNothingStoredKeepsDesignTextsAndDefaultColours) {
-    s->window.ActiveTransport = "TCP";
+    s->ActiveTransport = Transport::Tcp;
     Load();
     EXPECT_EQ(frm->TxtCallsign->text(), QStringLiteral("Enter Station Call"));
     EXPECT_TRUE(frm->Text1->text().isEmpty());
     EXPECT_TRUE(frm->Text2->text().isEmpty());
     EXPECT_TRUE(frm->Text3->text().isEmpty());
     EXPECT_TRUE(frm->Command4->isEnabled());
-    EXPECT_TRUE(s->window.ActiveTransport.empty());
+    EXPECT_EQ(s->ActiveTransport, Transport::None);
     const DisplayState& d = s->display;
     EXPECT_EQ(d.ConverseBackColor, 16777215u);
     EXPECT_EQ(d.ConverseTextColor, 0u);
@@ -146,12 +146,12 @@ TEST_F(FrmTerminalTest, UnloadStoresTheCallsignTextAndDropsTheCarrier) {
     Load();
     frm->TxtCallsign->setText(QStringLiteral(" q1ab "));
     s->window.TcpLinkOn = true;
-    s->window.ActiveTransport = "TCP";
+    s->ActiveTransport = Transport::Tcp;
     frm->close();
     EXPECT_EQ(settings.Get("Settings", "MyCallsign", ""), " q1ab ");
     EXPECT_FALSE(frm->Timer1->isActive());
     EXPECT_FALSE(s->window.TcpLinkOn);
-    EXPECT_TRUE(s->window.ActiveTransport.empty());
+    EXPECT_EQ(s->ActiveTransport, Transport::None);
     EXPECT_FALSE(frm->IsLoaded());
 }
 

@@ -78,7 +78,7 @@ TEST_F(SerialWindowTest, ToggleOpensAndClosesThePort) {
     EXPECT_EQ(frm->cmdConnectSerial->text(), QStringLiteral("Serial OFF"));
     EXPECT_FALSE(frm->CmdConnectTCP->isHidden());
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
-    EXPECT_EQ(s->window.ActiveTransport, "");
+    EXPECT_EQ(s->ActiveTransport, Transport::None);
 }
 
 TEST_F(SerialWindowTest, FailedOpeningKeepsTheButtons) {
@@ -295,7 +295,7 @@ class CarrierTest : public SerialWindowTest, public testing::WithParamInterface<
         if (c == Carrier::Serial) return qs->carrier.MSComm1.IsOpen();
         if (!modem.waitForNewConnection(5000)) return false;
         peer = modem.nextPendingConnection();
-        return QTest::qWaitFor([&] { return s->window.ActiveTransport == "TCP" && IsConnected(); });
+        return QTest::qWaitFor([&] { return s->ActiveTransport == Transport::Tcp && IsConnected(); });
     }
     bool IsConnected() const {
         return qs->carrier.wskiss.state() == QAbstractSocket::ConnectedState &&

@@ -22,7 +22,7 @@ class FrmYappProgress : public ::testing::Test {
 
     FrmYappProgress() {
         clock.now = 3600;
-        s.window.ActiveTransport = "TCP";
+        s.ActiveTransport = Transport::Tcp;
     }
     QString Text(QLabel* l) const { return l->text(); }
 };
