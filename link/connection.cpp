@@ -7,8 +7,6 @@
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
 #include "station/station.h"
-#include "terminal/session_events.h"
-#include "yapp/yapp_link.h"
 
 namespace {
 
@@ -39,8 +37,6 @@ void ClearLinkVariables(Station& s) {
     c.AckedRecvSeq = 0;
     c.OctetAirTime = 0;
     c.RoundTripSample = false;
-    // Anything left of a transfer belonged to the link that ended.
-    s.yapp().Leftovers = YappLeftovers::None;
     c.RxLineEnds.Reset();
 }
 
@@ -49,11 +45,10 @@ void InitLinkState(Station& s) {
     c.MaxOutstanding = 1;
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
-    s.yapp().YappMode = 0;
     c.RemoteCallsign.clear();
     c.DigipeaterPath.clear();
     InitKissBuffer(s);
-    YappReset(s);
+    s.linkEvents().Reset(s.channels.InHand);
 }
 
 void ConnectToRemote(Station& s) {
@@ -179,10 +174,8 @@ void ResetSession(Station& s) {
         // The progress window may be gone; the reset goes on regardless.
     }
     auto& c = s.conn();
-    if (c.SessionActive) SessionEnded(s);
+    if (c.SessionActive) s.linkEvents().Ended(s.channels.InHand);
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
-    s.yapp().YappMode = 0;
-    s.mailboxSession().PersonalMailboxSession = false;
-    YappReset(s);
+    s.linkEvents().Reset(s.channels.InHand);
 }

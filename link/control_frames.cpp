@@ -6,22 +6,18 @@
 #include "link/channel_routing.h"
 #include "link/connection.h"
 #include "link/retransmission.h"
-#include "mailbox/mailbox_link.h"
 #include "station/station.h"
-#include "terminal/session_events.h"
 
 namespace {
 
-enum class Called { NotUs, Station, Mailbox };
-
-Called WhoIsCalled(Station& s, const std::string& destination) {
-    if (SameCallsign(destination, s.MyCallsign)) return Called::Station;
-    if (MailboxAcceptsConnection(s, destination)) return Called::Mailbox;
-    return Called::NotUs;
+CalledParty WhoIsCalled(Station& s, const std::string& destination) {
+    return s.linkEvents().Called(s.channels.InHand, destination);
 }
 
-void ReportConnected(Station& s) {
-    s.mailboxSession().PersonalMailboxSession = false;
+// Told above first; a mailbox caller is greeted by the mailbox instead.
+void ReportConnected(Station& s, LinkOpening opening) {
+    s.linkEvents().Connected(s.channels.InHand, opening);
+    if (opening == LinkOpening::MailboxCalled) return;
     s.out().AppendConverseText("\r\n*** Connected to " + s.conn().RemoteCallsign + "\r\n");
     s.out().ShowStatus("Connected to " + s.conn().RemoteCallsign);
 }
@@ -35,7 +31,7 @@ void EndWithMessage(Station& s, const std::string& message) {
     s.out().ShowStatus("Ready");
 }
 
-void AcceptSABM(Station& s, const Bytes& frame, Called called) {
+void AcceptSABM(Station& s, const Bytes& frame, CalledParty called) {
     auto& c = s.conn();
     c.SessionAddress = AnswerAddress(frame);
     c.RemoteCallsign = DecodeCallsign(frame, 7);
@@ -43,17 +39,14 @@ void AcceptSABM(Station& s, const Bytes& frame, Called called) {
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(s);
     TakeLinkParameters(s);
-    s.yapp().YappMode = 0;
     SendUA(s, frame);
-    SessionStarted(
-        s, called == Called::Mailbox ? SessionOrigin::MailboxCaller : SessionOrigin::Caller);
-    if (called == Called::Mailbox) return OpenMailboxConnection(s);
-    ReportConnected(s);
+    ReportConnected(s, called == CalledParty::Mailbox ? LinkOpening::MailboxCalled
+                                                      : LinkOpening::StationCalled);
 }
 
 void HandleSABM(Station& s, const Bytes& frame) {
-    const Called called = WhoIsCalled(s, DecodeCallsign(frame, 0));
-    if (called == Called::NotUs) return;
+    const CalledParty called = WhoIsCalled(s, DecodeCallsign(frame, 0));
+    if (called == CalledParty::Nobody) return;
     if (CallFindsChannelBusy(s, DecodeCallsign(frame, 7), DecodeCallsign(frame, 0)))
         return SendDM(s, frame);
     AcceptSABM(s, frame, called);
@@ -62,7 +55,7 @@ void HandleSABM(Station& s, const Bytes& frame) {
 // Interop: Dire Wolf with MAXV22 > 0 calls with SABME first and falls back to
 // SABM at once on a DM, only after several time-outs on silence.
 void HandleSABME(Station& s, const Bytes& frame) {
-    if (WhoIsCalled(s, DecodeCallsign(frame, 0)) != Called::NotUs) SendDM(s, frame);
+    if (WhoIsCalled(s, DecodeCallsign(frame, 0)) != CalledParty::Nobody) SendDM(s, frame);
 }
 
 void HandleDISC(Station& s, const Bytes& frame) {
@@ -116,6 +109,5 @@ void HandleUA(Station& s, const Bytes& frame) {
     ClearLinkVariables(s);
     c.SessionActive = true;
     TakeLinkParameters(s);
-    SessionStarted(s, SessionOrigin::Operator);
-    ReportConnected(s);
+    ReportConnected(s, LinkOpening::Operator);
 }

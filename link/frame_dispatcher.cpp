@@ -16,7 +16,6 @@
 #include "link/information_transfer.h"
 #include "link/node_routed_text.h"
 #include "station/station.h"
-#include "terminal/monitor_feed.h"
 
 namespace {
 
@@ -127,7 +126,7 @@ void DispatchUFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
 void ProcessAx25Frame(Station& s, const Bytes& frame) {
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
-    MonitorHeardFrame(s, Heard(f, frame));
+    s.linkEvents().FrameHeard(Heard(f, frame));
     if (!AddressedByCallsigns(f)) return;
     ChannelInHand inHand(s.channels, ChannelForFrame(s, f.source, f.destination));
     switch (f.kind) {

@@ -7,10 +7,7 @@
 #include "link/kiss_framing.h"
 #include "link/received_acknowledgement.h"
 #include "link/received_text.h"
-#include "mailbox/mailbox_link.h"
 #include "station/station.h"
-#include "terminal/session_events.h"
-#include "yapp/yapp_link.h"
 
 namespace {
 
@@ -30,33 +27,29 @@ void AnswerOutOfSequence(Station& s, int ns) {
     SendREJ(s);
 }
 
-bool IsYappSendInit(const Bytes& info) {
-    return info.size() >= 2 && info[0] == 0x05 && info[1] == 0x01;
-}
-
 void DeliverText(Station& s, std::uint8_t pid, const Bytes& info) {
     if (pid != 0xF0 && pid != 0xFE) return;
     const std::string text = s.conn().RxLineEnds.Convert(ToText(info));
     AcknowledgeReceived(s);
     // Only the second half of a line end split between frames: already shown.
     if (text.empty()) return;
-    SessionTextPassed(s, SessionDirection::Received, text);
-    if (s.mailboxSession().PersonalMailboxSession) return HandleMailboxInput(s, text);
-    s.out().AppendReceivedText(text);
+    s.linkEvents().TextReceived(s.channels.InHand, text);
 }
 
 }  // namespace
 
+bool TransferRunning(Station& s) { return s.linkEvents().TransferRunning(s.channels.InHand); }
+
 void QueueTxText(Station& s, const std::string& text) {
     const auto& c = s.conn();
-    if (s.yapp().YappMode == 2 || !c.SessionActive || c.DisconnectPending) return;
+    if (TransferRunning(s) || !c.SessionActive || c.DisconnectPending) return;
     s.conn().TxQueue += text;
-    SessionTextPassed(s, SessionDirection::Sent, text);
+    s.linkEvents().TextQueued(s.channels.InHand, text);
 }
 
 void ServiceTxQueue(Station& s) {
     auto& c = s.conn();
-    if (s.yapp().YappMode == 2) return;
+    if (TransferRunning(s)) return;
     if (!c.SessionActive) return c.TxQueue.clear();
     while (!c.DisconnectPending && !c.TxQueue.empty() && LinkWindowOpen(s)) {
         const std::string piece = c.TxQueue.substr(0, c.Parameters.textField);
@@ -95,13 +88,8 @@ void AcceptIFrame(Station& s, int ns, int nr, std::uint8_t pid, const Bytes& inf
     if (ns != c.RecvSeq) return AnswerOutOfSequence(s, ns);
     c.RecvSeq = ns + 1;
     c.RejectSent = false;
-    if (MailboxGoodbyeRule(s)) return;
-    if (s.yapp().YappMode == 2 && !IsTextBeforeYappAnswer(s, info)) {
-        if (s.yapp().TxState >= TX_WAIT_RR) return YappTxHandleAck(s, info);
-        return YappReceiveData(s, info);
-    }
-    if (DropYappLeftover(s, info)) return AcknowledgeReceived(s);
-    if (IsYappSendInit(info)) return YappReceiveStart(s, ns, info);
+    if (s.linkEvents().Acknowledged(s.channels.InHand)) return;
+    if (s.linkEvents().TransferTakesInformation(s.channels.InHand, ns, info)) return;
     DeliverText(s, pid, info);
 }
 
@@ -113,25 +101,23 @@ void HandleRR_KISS(Station& s, std::uint8_t c, const Bytes& frame) {
     if (!command && poll && s.conn().TimerRecovery) {
         LeaveTimerRecovery(s);
         // A transfer goes on at once below; queued text at the next tick.
-        ResendUnacknowledged(s, s.yapp().YappMode != 2 && s.conn().TxQueue.empty());
+        ResendUnacknowledged(s, !TransferRunning(s) && s.conn().TxQueue.empty());
     }
-    if (MailboxGoodbyeRule(s)) return;
+    if (s.linkEvents().Acknowledged(s.channels.InHand)) return;
     if (s.conn().DisconnectPending) {
         if (command && poll) SendRR_KISS(s, true, true);
         return;
     }
-    if (s.yapp().YappMode != 2) return;
-    if (s.yapp().YappRxActive) return YappRxHandleRR(s, command && poll);
-    if (s.yapp().YappTxActive) YappTxHandleRR(s, command && poll);
+    if (TransferRunning(s)) s.linkEvents().TransferAcknowledged(s.channels.InHand, command && poll);
 }
 
 void HandleREJ(Station& s, const Bytes& frame, std::uint8_t c) {
     const int nr = c >> 5;
     if (!AcknowledgeUpTo(s, nr)) return;
     if (!IsCommand(frame) && (c & kPollFinal)) LeaveTimerRecovery(s);
-    if (s.yapp().YappMode == 2) {
-        if (s.yapp().TxState >= TX_WAIT_RR) return YappTxHandleREJ(s);
-        return ResendUnacknowledged(s, true);
+    if (TransferRunning(s)) {
+        if (!s.linkEvents().TransferTakesReject(s.channels.InHand)) ResendUnacknowledged(s, true);
+        return;
     }
     ResendUnacknowledged(s, s.conn().TxQueue.empty());
     ServiceTxQueue(s);

@@ -12,6 +12,8 @@
 
 class Station;
 
+// A file transfer owns the link of the channel in hand: no queued text goes.
+bool TransferRunning(Station& s);
 void QueueTxText(Station& s, const std::string& text);
 void ServiceTxQueue(Station& s);
 void SendIFrame(Station& s, const std::string& text);

@@ -41,7 +41,7 @@ void ProcessReceivedFrames(Station& s) {
 
 void SendQueuedText(Station& s) {
     const auto& c = s.conn();
-    if (c.SessionActive && s.yapp().YappMode != 2 && !c.TxQueue.empty() && LinkWindowOpen(s))
+    if (c.SessionActive && !TransferRunning(s) && !c.TxQueue.empty() && LinkWindowOpen(s))
         ServiceTxQueue(s);
 }
 

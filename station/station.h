@@ -26,6 +26,7 @@
 #include "platform/user_settings.h"
 #include "setup/operator_settings.h"
 #include "station/channels.h"
+#include "station/link_router.h"
 #include "terminal/beacon_state.h"
 #include "terminal/display_state.h"
 #include "terminal/heard_list_store.h"
@@ -58,6 +59,9 @@ struct ServiceTickState {
 class Station {
   public:
     explicit Station(Platform platform = {}, std::filesystem::path programFolder = {});
+    // The router holds the station it serves.
+    Station(const Station&) = delete;
+    Station& operator=(const Station&) = delete;
 
     Output& out() { return *platform_.output; }
     // Held by each pass over the receive buffer, so a burst reads the time once.
@@ -74,6 +78,9 @@ class Station {
     FileChooser& files() { return *platform_.files; }
     Attention& attention() { return *platform_.attention; }
     const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+    // Where the links report: the station's router unless another receiver was given.
+    LinkEvents& linkEvents() { return *linkEvents_; }
+    void ReportLinksTo(LinkEvents& events) { linkEvents_ = &events; }
 
     // The channel in hand's records.
     ConnectionState& conn() { return channels.Current().conn; }
@@ -106,4 +113,6 @@ class Station {
     Platform platform_;
     std::filesystem::path programFolder_;
     HeldClock clock_;
+    LinkRouter router_{*this};
+    LinkEvents* linkEvents_ = &router_;
 };

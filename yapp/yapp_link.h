@@ -1,6 +1,6 @@
-// Where the link layer hands a YAPP transfer its frames: the routing of
-// AcceptIFrame, HandleRR_KISS and HandleREJ while YappMode is 2, and the start
-// of a receive when a send-init packet (05 01) arrives.
+// Where the station's link router (station/link_router.h) hands a YAPP transfer
+// its link's frames: I-frames, RR and REJ while YappMode is 2, and the start of
+// a receive when a send-init packet (05 01) arrives.
 #pragma once
 
 #include "platform/bytes.h"

@@ -1,0 +1,29 @@
+// The station's answer to what its links report: each report goes to the
+// service that does the work (session log and call notice, monitor and heard
+// list, YAPP transfer, personal mailbox) with the link's channel in hand.
+#pragma once
+
+#include "link/link_events.h"
+
+class Station;
+
+class LinkRouter : public LinkEvents {
+  public:
+    explicit LinkRouter(Station& s) : s_(s) {}
+
+    void FrameHeard(HeardFrame frame) override;
+    CalledParty Called(int channel, const std::string& destination) override;
+    void Connected(int channel, LinkOpening opening) override;
+    void TextReceived(int channel, const std::string& text) override;
+    void TextQueued(int channel, const std::string& text) override;
+    bool Acknowledged(int channel) override;
+    void Ended(int channel) override;
+    void Reset(int channel) override;
+    bool TransferRunning(int channel) override;
+    bool TransferTakesInformation(int channel, int ns, const Bytes& info) override;
+    void TransferAcknowledged(int channel, bool pollCommand) override;
+    bool TransferTakesReject(int channel) override;
+
+  private:
+    Station& s_;
+};
