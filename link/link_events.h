@@ -20,7 +20,7 @@ class LinkEvents {
     virtual ~LinkEvents() = default;
 
     // Every frame heard on the channel, before it is given to a link.
-    virtual void FrameHeard(HeardFrame frame) = 0;
+    virtual void FrameHeard(HeardFrame&& frame) = 0;
     virtual CalledParty Called(int channel, const std::string& destination) = 0;
     // The connection is up; for a mailbox caller the mailbox greets it, for the
     // others the link reports the connection itself once this returns.

@@ -11,6 +11,7 @@
 #include "terminal/monitor_feed.h"
 #include "terminal/session_events.h"
 #include "yapp/yapp_link.h"
+#include "yapp/yapp_packets.h"
 
 namespace {
 
@@ -26,13 +27,14 @@ SessionOrigin OriginOf(LinkOpening opening) {
     return SessionOrigin::Operator;
 }
 
+// The send-init packet as the sender's side builds it: SI and 0x01.
 bool IsYappSendInit(const Bytes& info) {
-    return info.size() >= 2 && info[0] == 0x05 && info[1] == 0x01;
+    return info.size() >= 2 && info[0] == yapp::SI && info[1] == 0x01;
 }
 
 }  // namespace
 
-void LinkRouter::FrameHeard(HeardFrame frame) { MonitorHeardFrame(s_, std::move(frame)); }
+void LinkRouter::FrameHeard(HeardFrame&& frame) { MonitorHeardFrame(s_, std::move(frame)); }
 
 CalledParty LinkRouter::Called(int channel, const std::string& destination) {
     ChannelInHand inHand(s_.channels, channel);

@@ -11,7 +11,7 @@ class LinkRouter : public LinkEvents {
   public:
     explicit LinkRouter(Station& s) : s_(s) {}
 
-    void FrameHeard(HeardFrame frame) override;
+    void FrameHeard(HeardFrame&& frame) override;
     CalledParty Called(int channel, const std::string& destination) override;
     void Connected(int channel, LinkOpening opening) override;
     void TextReceived(int channel, const std::string& text) override;

@@ -8,7 +8,7 @@
 #include "terminal/heard_list_store.h"
 #include "terminal/monitor_filter.h"
 
-void MonitorHeardFrame(Station& s, HeardFrame frame) {
+void MonitorHeardFrame(Station& s, HeardFrame&& frame) {
     const LocalDateTime now = s.clock().Now();
     s.heard.list.Record(frame, now);
     SaveHeardListWhenDue(s);

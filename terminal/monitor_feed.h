@@ -6,4 +6,4 @@
 
 class Station;
 
-void MonitorHeardFrame(Station& s, HeardFrame frame);
+void MonitorHeardFrame(Station& s, HeardFrame&& frame);
