@@ -145,10 +145,6 @@ std::string SessionLocalCall(const ConnectionState& c) {
     return DecodeCallsign(c.SessionAddress, 7);
 }
 
-std::string SessionRemoteCall(const ConnectionState& c) {
-    return DecodeCallsign(c.SessionAddress, 0);
-}
-
 bool SessionLocalIs(const ConnectionState& c, const std::string& callsign) {
     return AddressHolds(c.SessionAddress, 7, callsign);
 }

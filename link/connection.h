@@ -33,7 +33,6 @@ void CancelConnectAttempt(Station& s);
 void ResetSession(Station& s);
 // The callsigns of a channel's connection as its address field names them.
 std::string SessionLocalCall(const ConnectionState& c);
-std::string SessionRemoteCall(const ConnectionState& c);
 bool SessionLocalIs(const ConnectionState& c, const std::string& callsign);
 bool SessionRemoteIs(const ConnectionState& c, const std::string& callsign);
 // Switching the carrier off is refused, with the operator told, while a
