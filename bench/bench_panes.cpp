@@ -127,7 +127,7 @@ void BM_FrameToConverse(benchmark::State& state) {
     FarStation far(*peer);
     RunUntil([&] { return qs.station.window.TcpLinkOn && qs.carrier.IsTcpConnected(); });
     far.Send(kSABM | kPollFinal);
-    RunUntil([&] { return qs.station.conn().SessionActive; });
+    RunUntil([&] { return qs.station.link(0).SessionActive; });
 
     std::vector<double> samples;
     int ns = 0;

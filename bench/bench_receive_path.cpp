@@ -68,11 +68,11 @@ std::vector<Bytes> Stream(std::size_t& totalBytes) {
 }
 
 void Connect(Station& s) {
-    InitLinkState(s);
-    s.MyCallsign = "N0CALL";
+    InitLinks(s.links);
+    s.links.MyCallsign = "N0CALL";
     Bytes sabm = Frame("N0CALL", "Q1AB", kSABM | kPollFinal);
     sabm.resize(kAddressLength + 1);
-    HandleControlFrame(s, sabm[kAddressLength], sabm);
+    HandleControlFrame(s.links, s.link(0), sabm[kAddressLength], sabm);
 }
 
 // A TCP carrier that is up and forgets what it is given: acknowledgements
@@ -104,11 +104,11 @@ void BM_ReceivePath(benchmark::State& state) {
               folder.path().toStdString());
     LoadOperatorSettings(s);
     Connect(s);
-    s.ActiveTransport = Transport::Tcp;
+    s.links.transport = Transport::Tcp;
     Clock::duration receive{}, plain{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        for (const Bytes& read : reads) ReceiveKissBytes(s, read);
+        for (const Bytes& read : reads) ReceiveKissBytes(s.links, read);
         const auto t1 = Clock::now();
         std::size_t at = 0;
         for (const Bytes& read : reads) {
@@ -131,12 +131,12 @@ BENCHMARK(BM_ReceivePath)->ArgName("session_log")->Arg(0)->Arg(1);
 // per tick, each tick appending the byte and running a pass.
 double TricklePerByte(Station& s, std::size_t size) {
     const Bytes open{FEND, 0x00}, one{0x41};
-    InitKissBuffer(s);
-    AppendKissBytes(s, open);
+    InitKissBuffer(s.links);
+    AppendKissBytes(s.links, open);
     const auto t0 = Clock::now();
     for (std::size_t i = 0; i < size; ++i) {
-        AppendKissBytes(s, one);
-        RunKissPass(s);
+        AppendKissBytes(s.links, one);
+        RunKissPass(s.links);
     }
     return Seconds(Clock::now() - t0) * 1e9 / size;
 }

@@ -38,16 +38,16 @@ double TransferSeconds(int baud, double loss, int window, const std::filesystem:
         {.lossRate = loss, .seed = 3, .baud = baud, .stepSeconds = 0.005, .folder = folder});
     for (TestStation* t : {&channel.a, &channel.b}) {
         if (window == 0) continue;
-        t->s.linkParameters.window = window;
-        t->s.linkParameters.adaptiveT1 = true;
+        t->s.links.parameters.window = window;
+        t->s.links.parameters.adaptiveT1 = true;
     }
     if (!channel.Connect(channel.a, channel.b, 120)) return 0;
     const auto file = folder / "FILE.BIN";
     WriteRandomFile(file);
     const double start = channel.Elapsed();
-    YappStartSend(channel.a.s, file.string());
+    YappStartSend(channel.a.s, 0, file.string());
     const bool done = channel.RunUntil(
-        [&] { return channel.a.s.yapp().YappMode == 0 && channel.b.s.yapp().YappMode == 0; },
+        [&] { return channel.a.s.yapp(0).YappMode == 0 && channel.b.s.yapp(0).YappMode == 0; },
         kFileBytes * 2.0);
     return done ? channel.Elapsed() - start : 0;
 }

@@ -2,35 +2,35 @@
 
 #include "link/callsign_text.h"
 #include "link/connection.h"
-#include "station/station.h"
+#include "link/link_layer.h"
 
-bool ChannelEngaged(const ConnectionState& c) {
+bool ChannelEngaged(const Link& c) {
     return c.SessionActive || c.ConnectPending || c.AwaitingUA || c.DisconnectPending;
 }
 
-int ChannelOfConnection(const Station& s, const std::string& remote, const std::string& local) {
-    for (int i = 0; i < s.channels.Count; ++i) {
-        const ConnectionState& c = s.channels.Records[i].conn;
-        if (ChannelEngaged(c) && SessionRemoteIs(c, remote) && SessionLocalIs(c, local))
-            return i;
+int ChannelOfConnection(const LinkLayer& layer, const std::string& remote,
+                        const std::string& local) {
+    for (int i = 0; i < layer.Count; ++i) {
+        const Link& c = layer[i];
+        if (ChannelEngaged(c) && SessionRemoteIs(c, remote) && SessionLocalIs(c, local)) return i;
     }
     return -1;
 }
 
-int IdleChannel(const Station& s) {
-    for (int i = 0; i < s.channels.Count; ++i)
-        if (!ChannelEngaged(s.channels.Records[i].conn)) return i;
+int IdleChannel(const LinkLayer& layer) {
+    for (int i = 0; i < layer.Count; ++i)
+        if (!ChannelEngaged(layer[i])) return i;
     return -1;
 }
 
-int ChannelForFrame(const Station& s, const std::string& source, const std::string& destination) {
-    if (const int own = ChannelOfConnection(s, source, destination); own >= 0) return own;
-    if (const int idle = IdleChannel(s); idle >= 0) return idle;
-    return s.channels.Shown;
+int ChannelForFrame(LinkLayer& layer, const std::string& source, const std::string& destination) {
+    if (const int own = ChannelOfConnection(layer, source, destination); own >= 0) return own;
+    if (const int idle = IdleChannel(layer); idle >= 0) return idle;
+    return layer.events().ChannelInView();
 }
 
-bool CallFindsChannelBusy(const Station& s, const std::string& remote, const std::string& local) {
-    const ConnectionState& c = s.conn();
-    if (s.channels.Count == 1) return c.SessionActive && !SameCallsign(remote, c.RemoteCallsign);
-    return ChannelEngaged(c) && ChannelOfConnection(s, remote, local) != s.channels.InHand;
+bool CallFindsChannelBusy(const LinkLayer& layer, const Link& link, const std::string& remote,
+                          const std::string& local) {
+    if (layer.Count == 1) return link.SessionActive && !SameCallsign(remote, link.RemoteCallsign);
+    return ChannelEngaged(link) && ChannelOfConnection(layer, remote, local) != link.Channel;
 }

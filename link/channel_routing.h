@@ -7,23 +7,25 @@
 
 #include <string>
 
-class Station;
-struct ConnectionState;
+class LinkLayer;
+struct Link;
 
 // A connection, or an attempt to make or end one, holds the channel.
-bool ChannelEngaged(const ConnectionState& c);
+bool ChannelEngaged(const Link& c);
 
 // The channel holding a connection between these callsigns, or -1.
-int ChannelOfConnection(const Station& s, const std::string& remote, const std::string& local);
+int ChannelOfConnection(const LinkLayer& layer, const std::string& remote,
+                        const std::string& local);
 
 // The lowest channel with nothing on it, or -1.
-int IdleChannel(const Station& s);
+int IdleChannel(const LinkLayer& layer);
 
 // The channel whose connection handles a frame from source to destination.
-int ChannelForFrame(const Station& s, const std::string& source, const std::string& destination);
+int ChannelForFrame(LinkLayer& layer, const std::string& source, const std::string& destination);
 
-// A call from remote to local, handled on the channel in hand, finds it busy.
+// A call from remote to local, handled on this link, finds it busy.
 // With one channel, as a station holding one connection always did: only a
 // session with another remote refuses it. With several, any connection or
 // attempt but the caller's own to that callsign.
-bool CallFindsChannelBusy(const Station& s, const std::string& remote, const std::string& local);
+bool CallFindsChannelBusy(const LinkLayer& layer, const Link& link, const std::string& remote,
+                          const std::string& local);

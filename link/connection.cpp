@@ -5,24 +5,24 @@
 
 #include "link/ax25_codec.h"
 #include "link/kiss_framing.h"
+#include "link/link_layer.h"
 #include "link/service_tick.h"
-#include "station/station.h"
 
 namespace {
 
-float Now(Station& s) { return s.clock().TimeOfDay(); }
+float Now(LinkLayer& layer) { return layer.clock().TimeOfDay(); }
 
-void ClearRetries(ConnectionState& c) {
+void ClearRetries(Link& c) {
     c.SabmRetryCount = c.DiscRetryCount = 0;
     c.SabmSentTime = c.DiscSentTime = 0;
 }
 
 }  // namespace
 
-void AppendPrompt(Station& s) { s.out().AppendConverseText("\r\ncmd:"); }
+void AppendPrompt(LinkLayer& layer, Link& link) { layer.out(link).AppendConverseText("\r\ncmd:"); }
 
-void ClearLinkVariables(Station& s) {
-    auto& c = s.conn();
+void ClearLinkVariables(Link& link) {
+    auto& c = link;
     ClearRetries(c);
     c.SendSeq = c.RecvSeq = c.AckSeq = 0;
     c.OutstandingCount = 0;
@@ -40,138 +40,144 @@ void ClearLinkVariables(Station& s) {
     c.RxLineEnds.Reset();
 }
 
-void InitLinkState(Station& s) {
-    auto& c = s.conn();
+void InitLinkState(LinkLayer& layer, Link& link) {
+    auto& c = link;
     c.MaxOutstanding = 1;
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
-    ClearLinkVariables(s);
+    ClearLinkVariables(link);
     c.RemoteCallsign.clear();
     c.DigipeaterPath.clear();
-    InitKissBuffer(s);
-    s.linkEvents().Reset(s.channels.InHand);
+    layer.events().Reset(link.Channel);
 }
 
-void ConnectToRemote(Station& s) {
-    auto& c = s.conn();
-    if (s.MyCallsign.empty()) return s.out().AppendConverseText("*** Set your callsign first\r\n");
+void InitLinks(LinkLayer& layer) {
+    for (int i = 0; i < layer.Count; ++i) InitLinkState(layer, layer[i]);
+    InitKissBuffer(layer);
+}
+
+void ConnectToRemote(LinkLayer& layer, Link& link) {
+    auto& c = link;
+    if (layer.MyCallsign.empty())
+        return layer.out(link).AppendConverseText("*** Set your callsign first\r\n");
     if (c.RemoteCallsign.empty())
-        return s.out().AppendConverseText("*** No remote callsign - type C <callsign>\r\n");
-    if (c.SessionActive) return s.out().AppendConverseText("*** Already connected\r\n");
+        return layer.out(link).AppendConverseText("*** No remote callsign - type C <callsign>\r\n");
+    if (c.SessionActive) return layer.out(link).AppendConverseText("*** Already connected\r\n");
     c.SabmRetryCount = 0;
     c.ConnectPending = c.AwaitingUA = true;
-    SendSABM(s);
+    SendSABM(layer, link);
 }
 
-void SendSABM(Station& s) {
-    auto& c = s.conn();
-    c.SessionAddress = BuildAddress(c.RemoteCallsign, s.MyCallsign, c.DigipeaterPath);
-    SendKissAx25(s, BuildFrame(c.SessionAddress, Marking::Command, kSABM | kPollFinal));
-    c.SabmSentTime = Now(s);
-    s.out().ShowStatus("Connecting to " + c.RemoteCallsign + "...");
+void ConnectToRemote(LinkLayer& layer, Link& link, const std::string& remote,
+                     const std::vector<std::string>& path) {
+    link.RemoteCallsign = remote;
+    link.DigipeaterPath = path;
+    ConnectToRemote(layer, link);
 }
 
-void CheckSabmTimeout(Station& s) {
-    auto& c = s.conn();
+void SendSABM(LinkLayer& layer, Link& link) {
+    auto& c = link;
+    c.SessionAddress = BuildAddress(c.RemoteCallsign, layer.MyCallsign, c.DigipeaterPath);
+    SendKissAx25(layer, BuildFrame(c.SessionAddress, Marking::Command, kSABM | kPollFinal));
+    c.SabmSentTime = Now(layer);
+    layer.out(link).ShowStatus("Connecting to " + c.RemoteCallsign + "...");
+}
+
+void CheckSabmTimeout(LinkLayer& layer, Link& link) {
+    auto& c = link;
     if (c.SessionActive) {
         c.ConnectPending = c.AwaitingUA = false;
         return;
     }
-    if (ElapsedSeconds(c.SabmSentTime, Now(s)) < kSabmRetrySeconds) return;
-    if (++c.SabmRetryCount <= kSabmRetries) return SendSABM(s);
+    if (ElapsedSeconds(c.SabmSentTime, Now(layer)) < kSabmRetrySeconds) return;
+    if (++c.SabmRetryCount <= kSabmRetries) return SendSABM(layer, link);
     const std::string remote = c.RemoteCallsign;
     c.RemoteCallsign.clear();
     c.ConnectPending = c.AwaitingUA = false;
     c.SabmRetryCount = 0;
     c.SabmSentTime = 0;
-    s.out().ShowStatus("Ready");
-    s.out().AppendConverseText("\r\n*** No response from " + remote + "\r\n");
-    AppendPrompt(s);
+    layer.out(link).ShowStatus("Ready");
+    layer.out(link).AppendConverseText("\r\n*** No response from " + remote + "\r\n");
+    AppendPrompt(layer, link);
 }
 
-void SendUA(Station& s, const Bytes& frame) { SendKissAx25(s, BuildAnswer(frame, kUA)); }
+void SendUA(LinkLayer& layer, const Bytes& frame) { SendKissAx25(layer, BuildAnswer(frame, kUA)); }
 
-void SendDM(Station& s, const Bytes& frame) { SendKissAx25(s, BuildAnswer(frame, kDM)); }
+void SendDM(LinkLayer& layer, const Bytes& frame) { SendKissAx25(layer, BuildAnswer(frame, kDM)); }
 
-void SendDISC(Station& s) {
-    auto& c = s.conn();
+void SendDISC(LinkLayer& layer, Link& link) {
+    auto& c = link;
     if (!c.SessionActive) return;
     const Bytes frame = BuildFrame(c.SessionAddress, Marking::Command, kDISC | kPollFinal);
     c.DisconnectPending = true;
     c.ConnectPending = c.AwaitingUA = false;
-    c.DiscSentTime = Now(s);
-    SendKissAx25(s, frame);
+    c.DiscSentTime = Now(layer);
+    SendKissAx25(layer, frame);
 }
 
-void CheckDiscTimeout(Station& s) {
-    auto& c = s.conn();
+void CheckDiscTimeout(LinkLayer& layer, Link& link) {
+    auto& c = link;
     if (!c.SessionActive) {
         c.DisconnectPending = false;
         return;
     }
-    if (ElapsedSeconds(c.DiscSentTime, Now(s)) < kDiscRetrySeconds) return;
-    if (++c.DiscRetryCount <= kDiscRetries) return SendDISC(s);
+    if (ElapsedSeconds(c.DiscSentTime, Now(layer)) < kDiscRetrySeconds) return;
+    if (++c.DiscRetryCount <= kDiscRetries) return SendDISC(layer, link);
     const std::string remote = c.RemoteCallsign;
-    ResetSession(s);
-    s.out().AppendConverseText("\r\n*** Disconnected from " + remote + " - no UA/DM received\r\n");
-    AppendPrompt(s);
-    s.out().ShowStatus("Ready");
+    ResetSession(layer, link);
+    layer.out(link).AppendConverseText("\r\n*** Disconnected from " + remote +
+                                       " - no UA/DM received\r\n");
+    AppendPrompt(layer, link);
+    layer.out(link).ShowStatus("Ready");
 }
 
-void DisconnectTerminal(Station& s) {
-    auto& c = s.conn();
+void DisconnectTerminal(LinkLayer& layer, Link& link) {
+    auto& c = link;
     if (c.SessionActive) {
         if (c.DisconnectPending)
-            return s.out().AppendConverseText("*** Disconnect already in progress\r\n");
-        return SendDISC(s);
+            return layer.out(link).AppendConverseText("*** Disconnect already in progress\r\n");
+        return SendDISC(layer, link);
     }
-    if (c.ConnectPending) return CancelConnectAttempt(s);
-    ResetSession(s);
-    s.out().ShowStatus("Ready");
-    s.out().AppendConverseText("*** Not connected\r\n");
+    if (c.ConnectPending) return CancelConnectAttempt(layer, link);
+    ResetSession(layer, link);
+    layer.out(link).ShowStatus("Ready");
+    layer.out(link).AppendConverseText("*** Not connected\r\n");
 }
 
-void CancelConnectAttempt(Station& s) {
-    auto& c = s.conn();
+void CancelConnectAttempt(LinkLayer& layer, Link& link) {
+    auto& c = link;
     if (!c.ConnectPending) return;
     c.ConnectPending = c.AwaitingUA = false;
     c.SabmRetryCount = 0;
     c.RemoteCallsign.clear();
-    s.out().ShowStatus("Ready");
-    s.out().AppendConverseText("*** Connect attempt cancelled\r\n");
-    AppendPrompt(s);
+    layer.out(link).ShowStatus("Ready");
+    layer.out(link).AppendConverseText("*** Connect attempt cancelled\r\n");
+    AppendPrompt(layer, link);
 }
 
-std::string SessionLocalCall(const ConnectionState& c) {
-    return DecodeCallsign(c.SessionAddress, 7);
-}
+std::string SessionLocalCall(const Link& c) { return DecodeCallsign(c.SessionAddress, 7); }
 
-bool SessionLocalIs(const ConnectionState& c, const std::string& callsign) {
+bool SessionLocalIs(const Link& c, const std::string& callsign) {
     return AddressHolds(c.SessionAddress, 7, callsign);
 }
 
-bool SessionRemoteIs(const ConnectionState& c, const std::string& callsign) {
+bool SessionRemoteIs(const Link& c, const std::string& callsign) {
     return AddressHolds(c.SessionAddress, 0, callsign);
 }
 
-bool CarrierHeldByAnotherChannel(Station& s) {
-    for (int i = 0; i < s.channels.Count; ++i) {
-        if (i == s.channels.InHand || !s.channels.Records[i].conn.SessionActive) continue;
-        s.out().AppendConverseText("*** Channel " + std::to_string(i + 1) +
-                                   " is connected - disconnect it first\r\n");
+bool CarrierHeldByAnotherChannel(LinkLayer& layer, Link& link) {
+    for (int i = 0; i < layer.Count; ++i) {
+        if (i == link.Channel || !layer[i].SessionActive) continue;
+        layer.out(link).AppendConverseText("*** Channel " + std::to_string(i + 1) +
+                                           " is connected - disconnect it first\r\n");
         return true;
     }
     return false;
 }
 
-void ResetSession(Station& s) {
-    try {
-        s.progress().StopTimer();
-    } catch (...) {
-        // The progress window may be gone; the reset goes on regardless.
-    }
-    auto& c = s.conn();
-    if (c.SessionActive) s.linkEvents().Ended(s.channels.InHand);
+void ResetSession(LinkLayer& layer, Link& link) {
+    auto& c = link;
+    if (c.SessionActive) layer.events().Ended(link.Channel);
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
-    ClearLinkVariables(s);
-    s.linkEvents().Reset(s.channels.InHand);
+    ClearLinkVariables(link);
+    layer.events().Reset(link.Channel);
 }

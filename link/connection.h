@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
 
-class Station;
-struct ConnectionState;
+class LinkLayer;
+struct Link;
 
 // SABM: repeated after 3 s without an answer, 5 repeats, given up at the 6th time-out.
 inline constexpr float kSabmRetrySeconds = 3.0f;
@@ -18,32 +19,37 @@ inline constexpr int kSabmRetries = 5;
 inline constexpr float kDiscRetrySeconds = 2.0f;
 inline constexpr int kDiscRetries = 3;
 
-void InitLinkState(Station& s);
-void ConnectToRemote(Station& s);
-void SendSABM(Station& s);
-void HandleControlFrame(Station& s, std::uint8_t c, const Bytes& frame);
-void HandleUA(Station& s, const Bytes& frame);
-void SendUA(Station& s, const Bytes& frame);
-void SendDM(Station& s, const Bytes& frame);
-void SendDISC(Station& s);
-void DisconnectTerminal(Station& s);
+void InitLinkState(LinkLayer& layer, Link& link);
+// Every link in use at rest, and the receive buffer empty: the start of the program.
+void InitLinks(LinkLayer& layer);
+void ConnectToRemote(LinkLayer& layer, Link& link);
+// The operator's call: the remote and the digipeaters on the way, then the SABM.
+void ConnectToRemote(LinkLayer& layer, Link& link, const std::string& remote,
+                     const std::vector<std::string>& path);
+void SendSABM(LinkLayer& layer, Link& link);
+void HandleControlFrame(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& frame);
+void HandleUA(LinkLayer& layer, Link& link, const Bytes& frame);
+void SendUA(LinkLayer& layer, const Bytes& frame);
+void SendDM(LinkLayer& layer, const Bytes& frame);
+void SendDISC(LinkLayer& layer, Link& link);
+void DisconnectTerminal(LinkLayer& layer, Link& link);
 // Ends a connect attempt still waiting for its answer, with the operator told;
 // does nothing when none is pending.
-void CancelConnectAttempt(Station& s);
-void ResetSession(Station& s);
+void CancelConnectAttempt(LinkLayer& layer, Link& link);
+void ResetSession(LinkLayer& layer, Link& link);
 // The callsigns of a channel's connection as its address field names them.
-std::string SessionLocalCall(const ConnectionState& c);
-bool SessionLocalIs(const ConnectionState& c, const std::string& callsign);
-bool SessionRemoteIs(const ConnectionState& c, const std::string& callsign);
+std::string SessionLocalCall(const Link& c);
+bool SessionLocalIs(const Link& c, const std::string& callsign);
+bool SessionRemoteIs(const Link& c, const std::string& callsign);
 // Switching the carrier off is refused, with the operator told, while a
-// channel other than the one in hand holds a session: its remote would be
+// channel other than the link's own holds a session: its remote would be
 // left without a word.
-bool CarrierHeldByAnotherChannel(Station& s);
-void CheckSabmTimeout(Station& s);
-void CheckDiscTimeout(Station& s);
+bool CarrierHeldByAnotherChannel(LinkLayer& layer, Link& link);
+void CheckSabmTimeout(LinkLayer& layer, Link& link);
+void CheckDiscTimeout(LinkLayer& layer, Link& link);
 
 // The local command prompt: CR LF "cmd:".
-void AppendPrompt(Station& s);
+void AppendPrompt(LinkLayer& layer, Link& link);
 // Sequence variables, counters, queue and retransmission state back to a fresh
 // connection's; flags and callsigns are the caller's.
-void ClearLinkVariables(Station& s);
+void ClearLinkVariables(Link& link);

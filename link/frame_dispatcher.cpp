@@ -14,8 +14,8 @@
 #include "link/connection.h"
 #include "link/heard_frame.h"
 #include "link/information_transfer.h"
+#include "link/link_layer.h"
 #include "link/node_routed_text.h"
-#include "station/station.h"
 
 namespace {
 
@@ -37,11 +37,11 @@ void AppendMonitorPrefix(std::string& line, const Ax25Frame& f) {
 // Interop: Dire Wolf polls with RR P=1 on T1 expiry and drops the link when its
 // polls go unanswered.
 template <typename Handler>
-void HandleConnectionFrame(Station& s, const Ax25Frame& f, Handler handle) {
-    s.conn().PollPending = f.command && f.pollFinal;
+void HandleConnectionFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, Handler handle) {
+    link.PollPending = f.command && f.pollFinal;
     handle();
-    if (s.conn().PollPending) SendRR_KISS(s, true, true);
-    s.conn().PollPending = false;
+    if (link.PollPending) SendRR_KISS(layer, link, true, true);
+    link.PollPending = false;
 }
 
 std::string LineWithInformation(const Ax25Frame& f, const Bytes& frame, std::string_view tag) {
@@ -91,53 +91,55 @@ HeardFrame Heard(const Ax25Frame& f, const Bytes& frame) {
             .monitorLine = MonitorLine(f, frame)};
 }
 
-bool IsFrameOfTheConnection(const ConnectionState& c, const Ax25Frame& f) {
+bool IsFrameOfTheConnection(const Link& c, const Ax25Frame& f) {
     return c.SessionActive && SessionLocalIs(c, f.destination) && !SessionLocalIs(c, f.source) &&
            SessionRemoteIs(c, f.source);
 }
 
-void DispatchIFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
+void DispatchIFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Bytes& frame) {
     if (!f.HasInformation(frame) || f.AwaitsDigipeater()) return;
-    if (!IsFrameOfTheConnection(s.conn(), f)) return ShowNodeRoutedText(s, f, frame);
+    if (!IsFrameOfTheConnection(link, f)) return ShowNodeRoutedText(layer, f, frame);
     const Bytes info(frame.begin() + f.InfoAt(), frame.end());
-    HandleConnectionFrame(s, f, [&] { AcceptIFrame(s, f.ns, f.nr, f.Pid(frame), info); });
+    HandleConnectionFrame(layer, link, f,
+                          [&] { AcceptIFrame(layer, link, f.ns, f.nr, f.Pid(frame), info); });
 }
 
-void DispatchSFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
+void DispatchSFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Bytes& frame) {
     if (f.AwaitsDigipeater()) return;
     // A node holding several links acknowledges and polls each user from the
     // same callsign: only what it says to us belongs to our link.
-    if (!IsFrameOfTheConnection(s.conn(), f)) return;
+    if (!IsFrameOfTheConnection(link, f)) return;
     const std::uint8_t type = f.control & 0x0F;
     if (type == kRR || type == kRNR) {
-        HandleConnectionFrame(s, f, [&] { HandleRR_KISS(s, f.control, frame); });
+        HandleConnectionFrame(layer, link, f,
+                              [&] { HandleRR_KISS(layer, link, f.control, frame); });
     } else if (type == kREJ) {
-        HandleConnectionFrame(s, f, [&] { HandleREJ(s, frame, f.control); });
+        HandleConnectionFrame(layer, link, f, [&] { HandleREJ(layer, link, frame, f.control); });
     }
 }
 
-void DispatchUFrame(Station& s, const Ax25Frame& f, const Bytes& frame) {
+void DispatchUFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Bytes& frame) {
     if (f.control == kUI) return;
-    if (!f.AwaitsDigipeater()) HandleControlFrame(s, f.control, frame);
+    if (!f.AwaitsDigipeater()) HandleControlFrame(layer, link, f.control, frame);
 }
 
 }  // namespace
 
-void ProcessAx25Frame(Station& s, const Bytes& frame) {
+void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame) {
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
-    s.linkEvents().FrameHeard(Heard(f, frame));
+    layer.events().FrameHeard(Heard(f, frame));
     if (!AddressedByCallsigns(f)) return;
-    ChannelInHand inHand(s.channels, ChannelForFrame(s, f.source, f.destination));
+    Link& link = layer[ChannelForFrame(layer, f.source, f.destination)];
     switch (f.kind) {
         case FrameClass::I:
-            DispatchIFrame(s, f, frame);
+            DispatchIFrame(layer, link, f, frame);
             break;
         case FrameClass::S:
-            DispatchSFrame(s, f, frame);
+            DispatchSFrame(layer, link, f, frame);
             break;
         case FrameClass::U:
-            DispatchUFrame(s, f, frame);
+            DispatchUFrame(layer, link, f, frame);
             break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/bytes.h"
 
-class Station;
+class LinkLayer;
+struct Link;
 
-void ProcessAx25Frame(Station& s, const Bytes& frame);
+void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame);

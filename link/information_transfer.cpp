@@ -5,120 +5,127 @@
 
 #include "link/ax25_codec.h"
 #include "link/kiss_framing.h"
+#include "link/link_layer.h"
 #include "link/received_acknowledgement.h"
 #include "link/received_text.h"
-#include "station/station.h"
 
 namespace {
 
 bool IsCommand(const Bytes& frame) { return frame.size() > 6 && (frame[6] & 0x80) != 0; }
 
-void SendREJ(Station& s) {
-    const auto control = static_cast<std::uint8_t>(s.conn().RecvSeq * 32 + kREJ);
-    SendKissAx25(s, BuildFrame(s.conn().SessionAddress, Marking::Response, control));
-    NoteNrSent(s.conn());
+void SendREJ(LinkLayer& layer, Link& link) {
+    const auto control = static_cast<std::uint8_t>(link.RecvSeq * 32 + kREJ);
+    SendKissAx25(layer, BuildFrame(link.SessionAddress, Marking::Response, control));
+    NoteNrSent(link);
 }
 
-void AnswerOutOfSequence(Station& s, int ns) {
-    auto& c = s.conn();
-    if (ns == (c.RecvSeq + 7) % 8) return AcknowledgeAtOnce(s);
+void AnswerOutOfSequence(LinkLayer& layer, Link& link, int ns) {
+    auto& c = link;
+    if (ns == (c.RecvSeq + 7) % 8) return AcknowledgeAtOnce(layer, link);
     if (c.RejectSent) return;
     c.RejectSent = true;
-    SendREJ(s);
+    SendREJ(layer, link);
 }
 
-void DeliverText(Station& s, std::uint8_t pid, const Bytes& info) {
+void DeliverText(LinkLayer& layer, Link& link, std::uint8_t pid, const Bytes& info) {
     if (pid != 0xF0 && pid != 0xFE) return;
-    const std::string text = s.conn().RxLineEnds.Convert(ToText(info));
-    AcknowledgeReceived(s);
+    const std::string text = link.RxLineEnds.Convert(ToText(info));
+    AcknowledgeReceived(layer, link);
     // Only the second half of a line end split between frames: already shown.
     if (text.empty()) return;
-    s.linkEvents().TextReceived(s.channels.InHand, text);
+    layer.events().TextReceived(link.Channel, text);
 }
 
 }  // namespace
 
-bool TransferRunning(Station& s) { return s.linkEvents().TransferRunning(s.channels.InHand); }
-
-void QueueTxText(Station& s, const std::string& text) {
-    const auto& c = s.conn();
-    if (TransferRunning(s) || !c.SessionActive || c.DisconnectPending) return;
-    s.conn().TxQueue += text;
-    s.linkEvents().TextQueued(s.channels.InHand, text);
+bool TransferRunning(LinkLayer& layer, Link& link) {
+    return layer.events().TransferRunning(link.Channel);
 }
 
-void ServiceTxQueue(Station& s) {
-    auto& c = s.conn();
-    if (TransferRunning(s)) return;
+void ClearTxQueue(Link& link) { link.TxQueue.clear(); }
+
+void QueueTxText(LinkLayer& layer, Link& link, const std::string& text) {
+    const auto& c = link;
+    if (TransferRunning(layer, link) || !c.SessionActive || c.DisconnectPending) return;
+    link.TxQueue += text;
+    layer.events().TextQueued(link.Channel, text);
+}
+
+void ServiceTxQueue(LinkLayer& layer, Link& link) {
+    auto& c = link;
+    if (TransferRunning(layer, link)) return;
     if (!c.SessionActive) return c.TxQueue.clear();
-    while (!c.DisconnectPending && !c.TxQueue.empty() && LinkWindowOpen(s)) {
+    while (!c.DisconnectPending && !c.TxQueue.empty() && LinkWindowOpen(link)) {
         const std::string piece = c.TxQueue.substr(0, c.Parameters.textField);
         c.TxQueue.erase(0, piece.size());
-        SendIFrame(s, piece);
+        SendIFrame(layer, link, piece);
     }
 }
 
-void SendIFrame(Station& s, const std::string& text) {
-    auto& c = s.conn();
+void SendIFrame(LinkLayer& layer, Link& link, const std::string& text) {
+    auto& c = link;
     if (!c.SessionActive || c.DisconnectPending || text.empty()) return;
-    if (!LinkWindowOpen(s)) {
+    if (!LinkWindowOpen(link)) {
         c.TxQueue.insert(0, text);
         return;
     }
     // Nothing more queued: the remote's answer is wanted now.
-    SendInformation(s, ToBytes(text), c.TxQueue.empty());
+    SendInformation(layer, link, ToBytes(text), c.TxQueue.empty());
     c.LastSentText = text;
 }
 
-void SendRR_KISS(Station& s, bool pollFinal, bool response) {
-    auto& c = s.conn();
+void SendRR_KISS(LinkLayer& layer, Link& link, bool pollFinal, bool response) {
+    auto& c = link;
     if (!c.SessionActive) return;
     const auto control =
         static_cast<std::uint8_t>(c.RecvSeq * 32 + kRR + (pollFinal ? kPollFinal : 0));
-    SendKissAx25(
-        s, BuildFrame(c.SessionAddress, response ? Marking::Response : Marking::Command, control));
+    SendKissAx25(layer, BuildFrame(c.SessionAddress,
+                                   response ? Marking::Response : Marking::Command, control));
     NoteNrSent(c);
     if (pollFinal && response) c.PollPending = false;
 }
 
-void AcceptIFrame(Station& s, int ns, int nr, std::uint8_t pid, const Bytes& info) {
-    auto& c = s.conn();
-    NoteIFrameArrival(s, info.size());
-    if (!AcknowledgeUpTo(s, nr)) return;
-    if (ns != c.RecvSeq) return AnswerOutOfSequence(s, ns);
+void AcceptIFrame(LinkLayer& layer, Link& link, int ns, int nr, std::uint8_t pid,
+                  const Bytes& info) {
+    auto& c = link;
+    NoteIFrameArrival(layer, link, info.size());
+    if (!AcknowledgeUpTo(layer, link, nr)) return;
+    if (ns != c.RecvSeq) return AnswerOutOfSequence(layer, link, ns);
     c.RecvSeq = ns + 1;
     c.RejectSent = false;
-    if (s.linkEvents().Acknowledged(s.channels.InHand)) return;
-    if (s.linkEvents().TransferTakesInformation(s.channels.InHand, ns, info)) return;
-    DeliverText(s, pid, info);
+    if (layer.events().Acknowledged(link.Channel)) return;
+    if (layer.events().TransferTakesInformation(link.Channel, info)) return;
+    DeliverText(layer, link, pid, info);
 }
 
-void HandleRR_KISS(Station& s, std::uint8_t c, const Bytes& frame) {
+void HandleRR_KISS(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& frame) {
     const int nr = c >> 5;
     const bool poll = (c & kPollFinal) != 0;
     const bool command = IsCommand(frame);
-    if (!AcknowledgeUpTo(s, nr)) return;
-    if (!command && poll && s.conn().TimerRecovery) {
-        LeaveTimerRecovery(s);
+    if (!AcknowledgeUpTo(layer, link, nr)) return;
+    if (!command && poll && link.TimerRecovery) {
+        LeaveTimerRecovery(link);
         // A transfer goes on at once below; queued text at the next tick.
-        ResendUnacknowledged(s, !TransferRunning(s) && s.conn().TxQueue.empty());
+        ResendUnacknowledged(layer, link, !TransferRunning(layer, link) && link.TxQueue.empty());
     }
-    if (s.linkEvents().Acknowledged(s.channels.InHand)) return;
-    if (s.conn().DisconnectPending) {
-        if (command && poll) SendRR_KISS(s, true, true);
+    if (layer.events().Acknowledged(link.Channel)) return;
+    if (link.DisconnectPending) {
+        if (command && poll) SendRR_KISS(layer, link, true, true);
         return;
     }
-    if (TransferRunning(s)) s.linkEvents().TransferAcknowledged(s.channels.InHand, command && poll);
+    if (TransferRunning(layer, link))
+        layer.events().TransferAcknowledged(link.Channel, command && poll);
 }
 
-void HandleREJ(Station& s, const Bytes& frame, std::uint8_t c) {
+void HandleREJ(LinkLayer& layer, Link& link, const Bytes& frame, std::uint8_t c) {
     const int nr = c >> 5;
-    if (!AcknowledgeUpTo(s, nr)) return;
-    if (!IsCommand(frame) && (c & kPollFinal)) LeaveTimerRecovery(s);
-    if (TransferRunning(s)) {
-        if (!s.linkEvents().TransferTakesReject(s.channels.InHand)) ResendUnacknowledged(s, true);
+    if (!AcknowledgeUpTo(layer, link, nr)) return;
+    if (!IsCommand(frame) && (c & kPollFinal)) LeaveTimerRecovery(link);
+    if (TransferRunning(layer, link)) {
+        if (!layer.events().TransferTakesReject(link.Channel))
+            ResendUnacknowledged(layer, link, true);
         return;
     }
-    ResendUnacknowledged(s, s.conn().TxQueue.empty());
-    ServiceTxQueue(s);
+    ResendUnacknowledged(layer, link, link.TxQueue.empty());
+    ServiceTxQueue(layer, link);
 }

@@ -10,14 +10,18 @@
 #include "link/retransmission.h"
 #include "platform/bytes.h"
 
-class Station;
+class LinkLayer;
+struct Link;
 
-// A file transfer owns the link of the channel in hand: no queued text goes.
-bool TransferRunning(Station& s);
-void QueueTxText(Station& s, const std::string& text);
-void ServiceTxQueue(Station& s);
-void SendIFrame(Station& s, const std::string& text);
-void SendRR_KISS(Station& s, bool pollFinal, bool response);
-void AcceptIFrame(Station& s, int ns, int nr, std::uint8_t pid, const Bytes& info);
-void HandleRR_KISS(Station& s, std::uint8_t c, const Bytes& frame);
-void HandleREJ(Station& s, const Bytes& frame, std::uint8_t c);
+// A file transfer owns the link: no queued text goes.
+bool TransferRunning(LinkLayer& layer, Link& link);
+// The text waiting to be sent is dropped: a file transfer that ends takes it along.
+void ClearTxQueue(Link& link);
+void QueueTxText(LinkLayer& layer, Link& link, const std::string& text);
+void ServiceTxQueue(LinkLayer& layer, Link& link);
+void SendIFrame(LinkLayer& layer, Link& link, const std::string& text);
+void SendRR_KISS(LinkLayer& layer, Link& link, bool pollFinal, bool response);
+void AcceptIFrame(LinkLayer& layer, Link& link, int ns, int nr, std::uint8_t pid,
+                  const Bytes& info);
+void HandleRR_KISS(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& frame);
+void HandleREJ(LinkLayer& layer, Link& link, const Bytes& frame, std::uint8_t c);

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "link/frame_dispatcher.h"
-#include "station/station.h"
+#include "link/link_layer.h"
 
 namespace {
 
@@ -99,14 +99,14 @@ bool KissFrameWaiting(const KissBuffer& k) {
     return k.OpenFrameStart > 0 && k.OpenFrameStart < k.KissRxCount;
 }
 
-void InitKissBuffer(Station& s) { s.kiss = KissBuffer{Bytes(kInitialSlots), 0}; }
+void InitKissBuffer(LinkLayer& layer) { layer.kiss = KissBuffer{Bytes(kInitialSlots), 0}; }
 
-void AppendKissBytes(Station& s, const Bytes& bytes) {
-    AppendKissBytes(s, bytes.data(), bytes.size());
+void AppendKissBytes(LinkLayer& layer, const Bytes& bytes) {
+    AppendKissBytes(layer, bytes.data(), bytes.size());
 }
 
-void AppendKissBytes(Station& s, const std::uint8_t* bytes, std::size_t count) {
-    auto& k = s.kiss;
+void AppendKissBytes(LinkLayer& layer, const std::uint8_t* bytes, std::size_t count) {
+    auto& k = layer.kiss;
     const std::uint8_t* p = bytes;
     const std::uint8_t* const end = p + count;
     while (p < end) {
@@ -122,11 +122,11 @@ void AppendKissBytes(Station& s, const std::uint8_t* bytes, std::size_t count) {
     }
 }
 
-void ProcessKissBuffer(Station& s) {
-    auto& k = s.kiss;
+void ProcessKissBuffer(LinkLayer& layer) {
+    auto& k = layer.kiss;
     if (k.KissRxCount <= 0) return;
     // The frames of one pass arrived together: they share one reading of the time.
-    const ClockHold oneReading(s.clock());
+    const ClockHold oneReading(layer.clock());
     const std::int32_t resume = k.ScannedTo;
     k.ScannedTo = 0;
     PassConsumption pass(k);
@@ -146,14 +146,15 @@ void ProcessKissBuffer(Station& s) {
         }
         pass.consumed = end;
         const auto* base = k.KissRxBuffer.data();
-        HandleKissFrame(s, base + start + 1, base + end, frame);
+        HandleKissFrame(layer, base + start + 1, base + end, frame);
         pos = end;
     }
 }
 
 // The command byte is read where it stands unless it was escaped, so a frame
 // costs the pass neither a new array nor a shift of its bytes.
-void HandleKissFrame(Station& s, const std::uint8_t* from, const std::uint8_t* to, Bytes& frame) {
+void HandleKissFrame(LinkLayer& layer, const std::uint8_t* from, const std::uint8_t* to,
+                     Bytes& frame) {
     if (to - from < 2) return;
     std::uint8_t command = from[0];
     if (command == FESC) {
@@ -164,7 +165,7 @@ void HandleKissFrame(Station& s, const std::uint8_t* from, const std::uint8_t* t
     } else {
         Unescape(from + 1, to, frame);
     }
-    if ((command & 0x0F) == 0) ProcessAx25Frame(s, frame);
+    if ((command & 0x0F) == 0) ProcessAx25Frame(layer, frame);
 }
 
 // The runs between bytes that need escaping are copied whole.
@@ -186,15 +187,15 @@ Bytes WrapKissFrame(const Bytes& ax25) {
     return out;
 }
 
-void SendKissAx25(Station& s, const Bytes& ax25) {
+void SendKissAx25(LinkLayer& layer, const Bytes& ax25) {
     const Bytes out = WrapKissFrame(ax25);
     if (out.size() - 3 > kMaxEscapedFrame) return;
-    const Transport transport = s.ActiveTransport;
-    const bool ready = (transport == Transport::Serial && s.carrier().IsSerialOpen()) ||
-                       (transport == Transport::Tcp && s.carrier().IsTcpConnected());
+    const Transport transport = layer.transport;
+    const bool ready = (transport == Transport::Serial && layer.carrier().IsSerialOpen()) ||
+                       (transport == Transport::Tcp && layer.carrier().IsTcpConnected());
     if (!ready) return;
     try {
-        s.carrier().KISS_SendBytes(out);
+        layer.carrier().KISS_SendBytes(out);
     } catch (...) {
         // A failing carrier write loses the frame; the link layer never raises.
     }

@@ -10,7 +10,8 @@
 
 #include "platform/bytes.h"
 
-class Station;
+class LinkLayer;
+struct Link;
 struct KissBuffer;
 
 inline constexpr std::uint8_t FEND = 0xC0;
@@ -27,17 +28,18 @@ inline constexpr std::int32_t kMaxKissFrameBytes = 4096;
 // so the bound is reached only when passes stop running.
 inline constexpr std::int32_t kMaxKissHeldBytes = 16 * kMaxKissFrameBytes;
 
-void InitKissBuffer(Station& s);
-void AppendKissBytes(Station& s, const Bytes& bytes);
-void AppendKissBytes(Station& s, const std::uint8_t* bytes, std::size_t count);
+void InitKissBuffer(LinkLayer& layer);
+void AppendKissBytes(LinkLayer& layer, const Bytes& bytes);
+void AppendKissBytes(LinkLayer& layer, const std::uint8_t* bytes, std::size_t count);
 // True when bytes lie before the open frame: a frame closed since the last
 // pass (or stray bytes before a first FEND, which a pass clears).
 bool KissFrameWaiting(const KissBuffer& k);
 // Callers hold bProcessing (RunKissPass does that for them).
-void ProcessKissBuffer(Station& s);
+void ProcessKissBuffer(LinkLayer& layer);
 // The escaped bytes between two FENDs: a data frame's AX.25 frame, without its
 // command byte, is unescaped into `frame` and handed on.
-void HandleKissFrame(Station& s, const std::uint8_t* from, const std::uint8_t* to, Bytes& frame);
+void HandleKissFrame(LinkLayer& layer, const std::uint8_t* from, const std::uint8_t* to,
+                     Bytes& frame);
 // FEND, command byte 0x00 (port 0, data), the escaped frame, FEND.
 Bytes WrapKissFrame(const Bytes& ax25);
-void SendKissAx25(Station& s, const Bytes& ax25);
+void SendKissAx25(LinkLayer& layer, const Bytes& ax25);

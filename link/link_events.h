@@ -22,6 +22,9 @@ class LinkEvents {
     // Every frame heard on the channel, before it is given to a link.
     virtual void FrameHeard(HeardFrame&& frame) = 0;
     virtual CalledParty Called(int channel, const std::string& destination) = 0;
+    // The channel the operator watches: a frame of no link, with every link
+    // engaged, is handled there.
+    virtual int ChannelInView() = 0;
     // The connection is up; for a mailbox caller the mailbox greets it, for the
     // others the link reports the connection itself once this returns.
     virtual void Connected(int channel, LinkOpening opening) = 0;
@@ -42,7 +45,7 @@ class LinkEvents {
     virtual bool TransferRunning(int channel) = 0;
     // An I-frame's information in sequence; true when a transfer took it (one
     // running, one starting, or what is left of one ended), so it is no text.
-    virtual bool TransferTakesInformation(int channel, int ns, const Bytes& info) = 0;
+    virtual bool TransferTakesInformation(int channel, const Bytes& info) = 0;
     // An RR or RNR while a transfer runs; pollCommand: a command with P set.
     virtual void TransferAcknowledged(int channel, bool pollCommand) = 0;
     // A REJ while a transfer runs, its N(R) already applied; false leaves the

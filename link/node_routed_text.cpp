@@ -5,16 +5,16 @@
 #include "link/callsign_text.h"
 #include "link/channel_routing.h"
 #include "link/connection.h"
+#include "link/link_layer.h"
 #include "link/received_text.h"
-#include "station/station.h"
 
 namespace {
 
 // A session is up, and the source is none of the callsigns our sessions use.
-bool SessionUpAndSourceNotOurs(const Station& s, const std::string& source) {
+bool SessionUpAndSourceNotOurs(const LinkLayer& layer, const std::string& source) {
     bool up = false;
-    for (int i = 0; i < s.channels.Count; ++i) {
-        const ConnectionState& c = s.channels.Records[i].conn;
+    for (int i = 0; i < layer.Count; ++i) {
+        const Link& c = layer[i];
         if (!c.SessionActive) continue;
         if (SameCallsign(source, SessionLocalCall(c))) return false;
         up = true;
@@ -22,12 +22,12 @@ bool SessionUpAndSourceNotOurs(const Station& s, const std::string& source) {
     return up;
 }
 
-bool IsNodeRoutedText(const Station& s, const Ax25Frame& f, const Bytes& frame) {
+bool IsNodeRoutedText(const LinkLayer& layer, const Ax25Frame& f, const Bytes& frame) {
     const std::uint8_t pid = f.Pid(frame);
     if (pid != 0xF0 && pid != 0xFE) return false;
-    if (BaseCallsign(s.MyCallsign) != BaseCallsign(f.destination)) return false;
-    return ChannelOfConnection(s, f.source, f.destination) < 0 &&
-           SessionUpAndSourceNotOurs(s, f.source);
+    if (BaseCallsign(layer.MyCallsign) != BaseCallsign(f.destination)) return false;
+    return ChannelOfConnection(layer, f.source, f.destination) < 0 &&
+           SessionUpAndSourceNotOurs(layer, f.source);
 }
 
 }  // namespace
@@ -44,8 +44,7 @@ std::string RoutedLines(const std::string& source, std::string_view text) {
     return lines;
 }
 
-void ShowNodeRoutedText(Station& s, const Ax25Frame& f, const Bytes& frame) {
-    if (!IsNodeRoutedText(s, f, frame)) return;
-    ChannelInHand shown(s.channels, s.channels.Shown);
-    s.out().AppendRoutedText(RoutedLines(f.source, ToText(frame, f.InfoAt())));
+void ShowNodeRoutedText(LinkLayer& layer, const Ax25Frame& f, const Bytes& frame) {
+    if (!IsNodeRoutedText(layer, f, frame)) return;
+    layer.out().AppendRoutedText(RoutedLines(f.source, ToText(frame, f.InfoAt())));
 }

@@ -10,7 +10,8 @@
 
 #include "link/ax25_codec.h"
 
-class Station;
+class LinkLayer;
+struct Link;
 
 // "[Q9XYZ] hi" CR LF for each line of the text, its line ends converted as the
 // remote's text is.
@@ -19,4 +20,4 @@ std::string RoutedLines(const std::string& source, std::string_view text);
 // Shows the I-frame when it is such text: to our base callsign with a text PID,
 // of no channel's connection, not a frame of ours heard back, while a session
 // is up.
-void ShowNodeRoutedText(Station& s, const Ax25Frame& f, const Bytes& frame);
+void ShowNodeRoutedText(LinkLayer& layer, const Ax25Frame& f, const Bytes& frame);

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "link/information_transfer.h"
+#include "link/link_layer.h"
 #include "link/retransmission.h"
 #include "link/service_tick.h"
-#include "station/station.h"
 
 namespace {
 
@@ -26,58 +26,57 @@ constexpr float kQuickestOctetAirTime = 8.0f / 38400;
 // HDLC bit stuffing lengthens a frame by up to a fifth.
 constexpr float kStuffing = 1.2f;
 
-float Now(Station& s) { return s.clock().TimeOfDay(); }
+float Now(LinkLayer& layer) { return layer.clock().TimeOfDay(); }
 
-int TakenUnacknowledged(const ConnectionState& c) {
-    return SequenceDistance(c.RecvSeq, c.AckedRecvSeq);
-}
+int TakenUnacknowledged(const Link& c) { return SequenceDistance(c.RecvSeq, c.AckedRecvSeq); }
 
-bool WindowFull(const ConnectionState& c) {
+bool WindowFull(const Link& c) {
     return TakenUnacknowledged(c) >= std::min(c.MaxOutstanding, c.RemoteWindow);
 }
 
 }  // namespace
 
-void NoteIFrameArrival(Station& s, std::size_t infoLength) {
-    auto& c = s.conn();
+void NoteIFrameArrival(LinkLayer& layer, Link& link, std::size_t infoLength) {
+    auto& c = link;
     if (!c.AckPending) return;
-    const float seconds = ElapsedSeconds(c.AckPendingSince, Now(s));
+    const float seconds = ElapsedSeconds(c.AckPendingSince, Now(layer));
     const float sample =
         seconds / static_cast<float>(FrameOctets(c.SessionAddress.size(), infoLength));
     if (sample < kQuickestOctetAirTime) return;
     c.OctetAirTime = c.OctetAirTime > 0 ? std::min(c.OctetAirTime, sample) : sample;
 }
 
-void NoteNrSent(ConnectionState& c) {
+void NoteNrSent(Link& c) {
     c.AckPending = false;
     c.AckedRecvSeq = static_cast<int>(c.RecvSeq);
 }
 
-void AcknowledgeAtOnce(Station& s) {
-    if (s.conn().PollPending) return SendRR_KISS(s, true, true);
-    SendRR_KISS(s, false, false);
+void AcknowledgeAtOnce(LinkLayer& layer, Link& link) {
+    if (link.PollPending) return SendRR_KISS(layer, link, true, true);
+    SendRR_KISS(layer, link, false, false);
 }
 
-void AcknowledgeReceived(Station& s) {
-    auto& c = s.conn();
-    if (c.MaxOutstanding <= 1 || c.PollPending || WindowFull(c)) return AcknowledgeAtOnce(s);
+void AcknowledgeReceived(LinkLayer& layer, Link& link) {
+    auto& c = link;
+    if (c.MaxOutstanding <= 1 || c.PollPending || WindowFull(c))
+        return AcknowledgeAtOnce(layer, link);
     // The wait runs from the latest frame: a burst still arriving is not yet answered.
-    c.AckPendingSince = Now(s);
+    c.AckPendingSince = Now(layer);
     c.AckPending = true;
 }
 
-float AcknowledgementDelay(const ConnectionState& c) {
+float AcknowledgementDelay(const Link& c) {
     const float perOctet = c.OctetAirTime > 0 ? c.OctetAirTime : kUnmeasuredOctetAirTime;
     return perOctet * kStuffing *
            static_cast<float>(FrameOctets(c.SessionAddress.size(), link_limits::kMaxField));
 }
 
-void CheckAcknowledgementDelay(Station& s) {
-    auto& c = s.conn();
+void CheckAcknowledgementDelay(LinkLayer& layer, Link& link) {
+    auto& c = link;
     if (!c.SessionActive || !c.AckPending) return;
-    if (ElapsedSeconds(c.AckPendingSince, Now(s)) < AcknowledgementDelay(c)) return;
+    if (ElapsedSeconds(c.AckPendingSince, Now(layer)) < AcknowledgementDelay(c)) return;
     // The remote has stopped: what it sent since our last N(R) is what it
     // sends before it waits for us.
     c.RemoteWindow = static_cast<std::int16_t>(std::max(1, TakenUnacknowledged(c)));
-    SendRR_KISS(s, false, false);
+    SendRR_KISS(layer, link, false, false);
 }

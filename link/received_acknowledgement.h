@@ -8,20 +8,20 @@
 
 #include <cstddef>
 
-class Station;
-struct ConnectionState;
+class LinkLayer;
+struct Link;
 
 // An I-frame of the connection heard now, carrying infoLength bytes: while we
 // held our RR, its spacing from the frame before is its own air time.
-void NoteIFrameArrival(Station& s, std::size_t infoLength);
+void NoteIFrameArrival(LinkLayer& layer, Link& link, std::size_t infoLength);
 // A frame of ours carried N(R) = V(R): nothing taken awaits an RR.
-void NoteNrSent(ConnectionState& c);
+void NoteNrSent(Link& c);
 // The RR at once, as the answer to the remote's poll when it asked.
-void AcknowledgeAtOnce(Station& s);
+void AcknowledgeAtOnce(LinkLayer& layer, Link& link);
 // The RR for the I-frames taken, by the rules above, unless a frame of ours
 // carries N(R) first.
-void AcknowledgeReceived(Station& s);
+void AcknowledgeReceived(LinkLayer& layer, Link& link);
 // Seconds the RR waits after the latest frame.
-float AcknowledgementDelay(const ConnectionState& c);
+float AcknowledgementDelay(const Link& c);
 // The service tick's step: the RR once the wait is over.
-void CheckAcknowledgementDelay(Station& s);
+void CheckAcknowledgementDelay(LinkLayer& layer, Link& link);

@@ -10,9 +10,9 @@
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
+#include "link/link_layer.h"
 #include "link/received_acknowledgement.h"
 #include "link/service_tick.h"
-#include "station/station.h"
 
 namespace {
 
@@ -22,33 +22,33 @@ constexpr float kMinAdaptiveT1 = 0.5f;
 // Steps enough to take the shortest estimate to the 30 s ceiling.
 constexpr std::int16_t kMaxT1Steps = 60;
 
-void TransmitIFrame(Station& s, int ns, const Bytes& info, bool poll) {
-    auto& c = s.conn();
+void TransmitIFrame(LinkLayer& layer, Link& link, int ns, const Bytes& info, bool poll) {
+    auto& c = link;
     const auto control =
         static_cast<std::uint8_t>(c.RecvSeq * 32 + ns * 2 + (poll ? kPollFinal : 0));
     Bytes frame = BuildFrame(c.SessionAddress, Marking::Command, control);
     frame.push_back(kPidNoLayer3);
     frame.insert(frame.end(), info.begin(), info.end());
-    SendKissAx25(s, frame);
+    SendKissAx25(layer, frame);
     NoteNrSent(c);
 }
 
 // timesRoundTrip: the acknowledgement of what is in flight now measures the round trip.
-void StartT1(Station& s, bool timesRoundTrip) {
-    s.conn().T1Running = true;
-    s.conn().T1StartTime = s.clock().TimeOfDay();
-    s.conn().RoundTripSample = timesRoundTrip;
+void StartT1(LinkLayer& layer, Link& link, bool timesRoundTrip) {
+    link.T1Running = true;
+    link.T1StartTime = layer.clock().TimeOfDay();
+    link.RoundTripSample = timesRoundTrip;
 }
 
 // The oldest `frames` kept frames.
-std::size_t OctetsKept(const ConnectionState& c, std::size_t frames) {
+std::size_t OctetsKept(const Link& c, std::size_t frames) {
     std::size_t octets = 0;
     for (std::size_t i = 0; i < frames; ++i)
         octets += FrameOctets(c.SessionAddress.size(), c.Unacknowledged[i].info.size());
     return octets;
 }
 
-void CountOutstanding(ConnectionState& c) {
+void CountOutstanding(Link& c) {
     c.OutstandingCount = static_cast<std::int16_t>(c.Unacknowledged.size());
 }
 
@@ -56,40 +56,41 @@ void CountOutstanding(ConnectionState& c) {
 // sample, for a round trip that shrinks. A longer one is taken at once: a
 // channel grown busier would otherwise draw a poll for every round trip until
 // the average caught up.
-void SampleRoundTrip(Station& s, std::size_t ackedOctets) {
-    auto& c = s.conn();
+void SampleRoundTrip(LinkLayer& layer, Link& link, std::size_t ackedOctets) {
+    auto& c = link;
     if (!c.Parameters.adaptiveT1 || !c.RoundTripSample || c.RetryCount > 0) return;
-    const float sample = ElapsedSeconds(c.T1StartTime, s.clock().TimeOfDay());
+    const float sample = ElapsedSeconds(c.T1StartTime, layer.clock().TimeOfDay());
     c.SmoothedRoundTrip = std::max(sample, (7 * c.SmoothedRoundTrip + sample) / 8);
     c.OctetRoundTrip = std::min(c.OctetRoundTrip, sample / static_cast<float>(ackedOctets));
     c.T1Backoff = 0;
 }
 
-void TransmitNew(Station& s, const Bytes& info, bool lastOfBurst) {
-    auto& c = s.conn();
+void TransmitNew(LinkLayer& layer, Link& link, const Bytes& info, bool lastOfBurst) {
+    auto& c = link;
     c.Unacknowledged.push_back({c.SendSeq, info});
     CountOutstanding(c);
     const bool fillsWindow = c.OutstandingCount == c.MaxOutstanding;
-    TransmitIFrame(s, c.SendSeq, info, c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst));
-    if (!c.T1Running) StartT1(s, true);
+    TransmitIFrame(layer, link, c.SendSeq, info,
+                   c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst));
+    if (!c.T1Running) StartT1(layer, link, true);
     c.SendSeq = c.SendSeq + 1;
 }
 
-void SendHeldInformation(Station& s) {
-    auto& c = s.conn();
-    while (!c.HeldInformation.empty() && LinkWindowOpen(s)) {
+void SendHeldInformation(LinkLayer& layer, Link& link) {
+    auto& c = link;
+    while (!c.HeldInformation.empty() && LinkWindowOpen(link)) {
         const Bytes info = std::move(c.HeldInformation.front());
         c.HeldInformation.pop_front();
-        TransmitNew(s, info, false);
+        TransmitNew(layer, link, info, false);
     }
 }
 
-void FailLink(Station& s) {
-    const std::string remote = s.conn().RemoteCallsign;
-    ResetSession(s);
-    s.out().AppendConverseText("\r\n*** Link failed - no answer from " + remote + "\r\n");
-    AppendPrompt(s);
-    s.out().ShowStatus("Ready");
+void FailLink(LinkLayer& layer, Link& link) {
+    const std::string remote = link.RemoteCallsign;
+    ResetSession(layer, link);
+    layer.out(link).AppendConverseText("\r\n*** Link failed - no answer from " + remote + "\r\n");
+    AppendPrompt(layer, link);
+    layer.out(link).ShowStatus("Ready");
 }
 
 }  // namespace
@@ -98,9 +99,9 @@ std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength) {
     return addressLength + 4 + infoLength;
 }
 
-void TakeLinkParameters(Station& s) {
-    auto& c = s.conn();
-    c.Parameters = s.linkParameters;
+void TakeLinkParameters(LinkLayer& layer, Link& link) {
+    auto& c = link;
+    c.Parameters = layer.parameters;
     c.MaxOutstanding = c.RemoteWindow = static_cast<std::int16_t>(c.Parameters.window);
     c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
     // The set T1 is meant for one frame of text without a path and its answer.
@@ -110,53 +111,55 @@ void TakeLinkParameters(Station& s) {
 
 // No new frame goes while our poll awaits its answer: the frames sent again
 // from the answer's N(R) are then exactly the ones the remote lacks.
-bool LinkWindowOpen(const Station& s) {
-    return s.conn().OutstandingCount < s.conn().MaxOutstanding && !s.conn().TimerRecovery;
+bool LinkWindowOpen(const Link& link) {
+    return link.OutstandingCount < link.MaxOutstanding && !link.TimerRecovery;
 }
 
-void SendInformation(Station& s, const Bytes& info, bool lastOfBurst) {
-    auto& c = s.conn();
+void SendInformation(LinkLayer& layer, Link& link, const Bytes& info, bool lastOfBurst) {
+    auto& c = link;
     if (!c.SessionActive) return;
-    if (!c.HeldInformation.empty() || !LinkWindowOpen(s)) return c.HeldInformation.push_back(info);
-    TransmitNew(s, info, lastOfBurst);
+    if (!c.HeldInformation.empty() || !LinkWindowOpen(link))
+        return c.HeldInformation.push_back(info);
+    TransmitNew(layer, link, info, lastOfBurst);
 }
 
-bool AcknowledgeUpTo(Station& s, int nr) {
-    auto& c = s.conn();
+bool AcknowledgeUpTo(LinkLayer& layer, Link& link, int nr) {
+    auto& c = link;
     const auto acked = static_cast<std::size_t>(SequenceDistance(nr, c.AckSeq));
     if (acked > c.Unacknowledged.size()) return false;
     if (acked == 0) return true;
-    SampleRoundTrip(s, OctetsKept(c, acked));
+    SampleRoundTrip(layer, link, OctetsKept(c, acked));
     c.AckSeq = nr;
     c.Unacknowledged.erase(c.Unacknowledged.begin(), c.Unacknowledged.begin() + acked);
     CountOutstanding(c);
     c.RetryCount = 0;
     if (!c.Unacknowledged.empty()) {
-        StartT1(s, false);
+        StartT1(layer, link, false);
     } else {
         c.T1Running = c.TimerRecovery = false;
     }
-    SendHeldInformation(s);
+    SendHeldInformation(layer, link);
     return true;
 }
 
-void ResendUnacknowledged(Station& s, bool lastOfBurst) {
-    auto& c = s.conn();
-    if (c.Unacknowledged.empty()) return SendHeldInformation(s);
+void ResendUnacknowledged(LinkLayer& layer, Link& link, bool lastOfBurst) {
+    auto& c = link;
+    if (c.Unacknowledged.empty()) return SendHeldInformation(layer, link);
     const bool fillsWindow = c.OutstandingCount == c.MaxOutstanding;
     const bool pollLast = c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst);
     for (const auto& kept : c.Unacknowledged)
-        TransmitIFrame(s, kept.ns, kept.info, pollLast && &kept == &c.Unacknowledged.back());
-    StartT1(s, false);
-    SendHeldInformation(s);
+        TransmitIFrame(layer, link, kept.ns, kept.info,
+                       pollLast && &kept == &c.Unacknowledged.back());
+    StartT1(layer, link, false);
+    SendHeldInformation(layer, link);
 }
 
-void LeaveTimerRecovery(Station& s) {
-    s.conn().TimerRecovery = false;
-    s.conn().RetryCount = 0;
+void LeaveTimerRecovery(Link& link) {
+    link.TimerRecovery = false;
+    link.RetryCount = 0;
 }
 
-float CurrentT1(const ConnectionState& c) {
+float CurrentT1(const Link& c) {
     if (!c.Parameters.adaptiveT1) return c.Parameters.t1Seconds;
     // A poll is short, and the frames it asks about went out long ago.
     const float inFlight =
@@ -168,14 +171,14 @@ float CurrentT1(const ConnectionState& c) {
     return std::min(base * static_cast<float>(1 + c.T1Backoff), link_limits::kMaxT1);
 }
 
-void CheckT1Timeout(Station& s) {
-    auto& c = s.conn();
+void CheckT1Timeout(LinkLayer& layer, Link& link) {
+    auto& c = link;
     if (!c.SessionActive || c.DisconnectPending || !c.T1Running) return;
-    if (ElapsedSeconds(c.T1StartTime, s.clock().TimeOfDay()) < CurrentT1(c)) return;
-    if (c.RetryCount >= c.Parameters.n2) return FailLink(s);
+    if (ElapsedSeconds(c.T1StartTime, layer.clock().TimeOfDay()) < CurrentT1(c)) return;
+    if (c.RetryCount >= c.Parameters.n2) return FailLink(layer, link);
     ++c.RetryCount;
     if (c.T1Backoff < kMaxT1Steps) ++c.T1Backoff;
     c.TimerRecovery = true;
-    SendRR_KISS(s, true, false);
-    StartT1(s, false);
+    SendRR_KISS(layer, link, true, false);
+    StartT1(layer, link, false);
 }

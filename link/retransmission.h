@@ -11,34 +11,34 @@
 #include "link/link_parameters.h"
 #include "platform/bytes.h"
 
-class Station;
-struct ConnectionState;
+class LinkLayer;
+struct Link;
 
 // Takes the station's link parameters for a connection that starts now; a
 // change later waits for the next connection.
-void TakeLinkParameters(Station& s);
+void TakeLinkParameters(LinkLayer& layer, Link& link);
 // An I-frame on the air: its address field, control, PID, information and FCS.
 std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength);
 // True while fewer than k I-frames are in flight and no poll of ours awaits its answer.
-bool LinkWindowOpen(const Station& s);
+bool LinkWindowOpen(const Link& link);
 // Sends one I-frame (N(R) = V(R), N(S) = V(S), PID 0xF0) carrying info, keeps it
 // until acknowledged, and advances V(S). With k above 1 the frame that fills
 // the window, or the last of a burst (lastOfBurst), carries P, so the remote
 // answers at once rather than after a wait. Information that finds the window
 // full is held and goes, in order, as acknowledgements open it.
-void SendInformation(Station& s, const Bytes& info, bool lastOfBurst = false);
+void SendInformation(LinkLayer& layer, Link& link, const Bytes& info, bool lastOfBurst = false);
 // Acknowledgement of a received N(R): V(A) moves to it and the frames before it
 // are forgotten. False, and nothing changes, for an N(R) outside V(A)..V(S).
-bool AcknowledgeUpTo(Station& s, int nr);
+bool AcknowledgeUpTo(LinkLayer& layer, Link& link, int nr);
 // Sends every kept I-frame again, oldest first, under its own N(S), then what
 // was held while there is room. With k above 1 the last kept frame carries P
 // when it fills the window or nothing new follows (lastOfBurst); otherwise the
 // new frame that fills the window asks instead.
-void ResendUnacknowledged(Station& s, bool lastOfBurst = false);
+void ResendUnacknowledged(LinkLayer& layer, Link& link, bool lastOfBurst = false);
 // The remote answered our poll (F set): recovery ends.
-void LeaveTimerRecovery(Station& s);
+void LeaveTimerRecovery(Link& link);
 // The time T1 runs now: fixed, or twice the smoothed round trip, longer by
 // that much with each poll until an acknowledgement times a round trip again.
-float CurrentT1(const ConnectionState& c);
+float CurrentT1(const Link& c);
 // The service tick's T1 step.
-void CheckT1Timeout(Station& s);
+void CheckT1Timeout(LinkLayer& layer, Link& link);

@@ -1,6 +1,5 @@
-// The service tick, run every 100 ms. Every step reads the time of day afresh;
-// each channel's T1 and acknowledgement steps run after its SABM and DISC
-// time-outs.
+// The link layer's tick. Every step reads the time of day afresh; each link's
+// T1 and acknowledgement steps run after its SABM and DISC time-outs.
 #include "link/service_tick.h"
 
 #include <algorithm>
@@ -8,41 +7,36 @@
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
+#include "link/link_layer.h"
 #include "link/received_acknowledgement.h"
-#include "station/station.h"
 
 namespace {
 
 constexpr float kSecondsPerDay = 86400.0f;
 
-float Now(Station& s) { return s.clock().TimeOfDay(); }
-
-void ReadSerialKiss(Station& s) {
-    if (s.ActiveTransport != Transport::Serial || !s.carrier().IsSerialOpen()) return;
-    if (s.window.SerialMode == "NORMAL" || s.carrier().SerialBytesWaiting() < 1) return;
-    AppendKissBytes(s, s.carrier().ReadSerialBytes());
-}
+float Now(LinkLayer& layer) { return layer.clock().TimeOfDay(); }
 
 // A closed frame is taken at once: waiting for quiet would hold every frame
 // of a stream that never pauses for a whole tick.
-void ProcessReceivedFrames(Station& s) {
-    auto& t = s.tick;
-    if (s.kiss.KissRxCount != t.LastKissRxCount) {
-        t.LastKissRxCount = s.kiss.KissRxCount;
-        t.LastKissRxChange = Now(s);
+void ProcessReceivedFrames(LinkLayer& layer) {
+    auto& t = layer.tick;
+    if (layer.kiss.KissRxCount != t.LastKissRxCount) {
+        t.LastKissRxCount = layer.kiss.KissRxCount;
+        t.LastKissRxChange = Now(layer);
     }
-    if (s.kiss.KissRxCount <= 0) return;
-    const bool quiet = ElapsedSeconds(t.LastKissRxChange, Now(s)) >= kKissQuietSeconds;
-    if (!quiet && !KissFrameWaiting(s.kiss)) return;
-    if (!RunKissPass(s)) return;
-    t.LastKissRxCount = s.kiss.KissRxCount;
-    t.LastKissRxChange = Now(s);
+    if (layer.kiss.KissRxCount <= 0) return;
+    const bool quiet = ElapsedSeconds(t.LastKissRxChange, Now(layer)) >= kKissQuietSeconds;
+    if (!quiet && !KissFrameWaiting(layer.kiss)) return;
+    if (!RunKissPass(layer)) return;
+    t.LastKissRxCount = layer.kiss.KissRxCount;
+    t.LastKissRxChange = Now(layer);
 }
 
-void SendQueuedText(Station& s) {
-    const auto& c = s.conn();
-    if (c.SessionActive && !TransferRunning(s) && !c.TxQueue.empty() && LinkWindowOpen(s))
-        ServiceTxQueue(s);
+void SendQueuedText(LinkLayer& layer, Link& link) {
+    const auto& c = link;
+    if (c.SessionActive && !TransferRunning(layer, link) && !c.TxQueue.empty() &&
+        LinkWindowOpen(link))
+        ServiceTxQueue(layer, link);
 }
 
 }  // namespace
@@ -51,39 +45,39 @@ float ElapsedSeconds(float start, float now) {
     return now >= start ? now - start : kSecondsPerDay - start + now;
 }
 
-bool RunKissPass(Station& s) {
-    if (s.window.bProcessing) return false;
-    s.window.bProcessing = true;
+bool RunKissPass(LinkLayer& layer) {
+    if (layer.Processing) return false;
+    layer.Processing = true;
     try {
-        ProcessKissBuffer(s);
+        ProcessKissBuffer(layer);
     } catch (...) {
         // The failed frame is consumed already; the link layer raises to no one.
     }
-    s.window.bProcessing = false;
+    layer.Processing = false;
     return true;
 }
 
-void ReceiveKissBytes(Station& s, const Bytes& bytes) {
+void ReceiveKissBytes(LinkLayer& layer, const Bytes& bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
-        const std::int32_t room = std::max(kMaxKissHeldBytes - s.kiss.KissRxCount, 1);
+        const std::int32_t room = std::max(kMaxKissHeldBytes - layer.kiss.KissRxCount, 1);
         const std::size_t slice = std::min(bytes.size() - at, static_cast<std::size_t>(room));
-        AppendKissBytes(s, bytes.data() + at, slice);
+        AppendKissBytes(layer, bytes.data() + at, slice);
         at += slice;
-        if (!RunKissPass(s)) {
-            AppendKissBytes(s, bytes.data() + at, bytes.size() - at);
+        if (!RunKissPass(layer)) {
+            AppendKissBytes(layer, bytes.data() + at, bytes.size() - at);
             return;
         }
     }
 }
 
-void ServiceTick(Station& s) {
-    ReadSerialKiss(s);
-    ProcessReceivedFrames(s);
-    ForEachChannel(s.channels, [&s] {
-        if (s.conn().ConnectPending) CheckSabmTimeout(s);
-        if (s.conn().DisconnectPending) CheckDiscTimeout(s);
-        CheckT1Timeout(s);
-        CheckAcknowledgementDelay(s);
-        SendQueuedText(s);
-    });
+void LinkTick(LinkLayer& layer) {
+    ProcessReceivedFrames(layer);
+    for (int i = 0; i < layer.Count; ++i) {
+        Link& link = layer[i];
+        if (link.ConnectPending) CheckSabmTimeout(layer, link);
+        if (link.DisconnectPending) CheckDiscTimeout(layer, link);
+        CheckT1Timeout(layer, link);
+        CheckAcknowledgementDelay(layer, link);
+        SendQueuedText(layer, link);
+    }
 }

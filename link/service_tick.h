@@ -1,12 +1,12 @@
-// The service tick, run by the window's Timer1: the link layer's only clock.
-// It reads serial KISS bytes, processes the receive buffer as soon as a frame
-// in it is complete (or after a moment of quiet), drives the SABM, DISC and T1
-// time-outs and sends queued text.
+// The link layer's tick, run within the station's service tick: the link
+// layer's only clock. It processes the receive buffer as soon as a frame in it
+// is complete (or after a moment of quiet), drives each link's SABM, DISC and
+// T1 time-outs and sends queued text.
 #pragma once
 
 #include "platform/bytes.h"
 
-class Station;
+class LinkLayer;
 
 // Seconds from start to now, both times of day; wraps at midnight.
 float ElapsedSeconds(float start, float now);
@@ -15,14 +15,14 @@ float ElapsedSeconds(float start, float now);
 // complete frame in it (to clear stray bytes).
 inline constexpr float kKissQuietSeconds = 0.05f;
 
-// One KISS buffer pass under bProcessing: skipped when a pass is already
+// One KISS buffer pass under Processing: skipped when a pass is already
 // running; the flag is cleared however the pass ends, and a failure inside it
 // goes no further. True when a pass ran.
-bool RunKissPass(Station& s);
+bool RunKissPass(LinkLayer& layer);
 
 // Carrier bytes as they arrive: appended in slices the receive buffer can hold,
 // a pass after each, so a burst larger than the buffer's bound loses no frame.
 // While a pass is already running the bytes can only wait, within the bound.
-void ReceiveKissBytes(Station& s, const Bytes& bytes);
+void ReceiveKissBytes(LinkLayer& layer, const Bytes& bytes);
 
-void ServiceTick(Station& s);
+void LinkTick(LinkLayer& layer);

@@ -15,44 +15,44 @@ constexpr const char* kPressEnter = "Press ENTER to return to menu.";
 
 // The number after the command letter: up to nine digits, at least 1. Says why
 // on the pane when there is none.
-std::optional<int> MessageNumber(Station& s, const std::string& digits, char letter) {
+std::optional<int> MessageNumber(Station& s, int ch, const std::string& digits, char letter) {
     if (digits.empty()) {
-        s.out().AppendConverseLine(std::string("Enter ") + letter + " followed by a number.");
+        s.out(ch).AppendConverseLine(std::string("Enter ") + letter + " followed by a number.");
         return std::nullopt;
     }
     const bool allDigits = digits.find_first_not_of("0123456789") == std::string::npos;
     const int number = allDigits && digits.size() <= 9 ? std::stoi(digits) : 0;
     if (number < 1) {
-        s.out().AppendConverseLine("Invalid message number.");
+        s.out(ch).AppendConverseLine("Invalid message number.");
         return std::nullopt;
     }
     return number;
 }
 
-void ReadCommand(Station& s, const std::string& digits) {
-    const auto number = MessageNumber(s, digits, 'R');
+void ReadCommand(Station& s, int ch, const std::string& digits) {
+    const auto number = MessageNumber(s, ch, digits, 'R');
     if (!number) return;
-    ShowMailboxMessage(s, *number);
-    s.localView().MailboxAwaitEnter = true;
-    s.out().AppendConverseLine(kPressEnter);
+    ShowMailboxMessage(s, ch, *number);
+    s.localView(ch).MailboxAwaitEnter = true;
+    s.out(ch).AppendConverseLine(kPressEnter);
 }
 
-void DeleteCommand(Station& s, const std::string& digits) {
-    const auto number = MessageNumber(s, digits, 'D');
+void DeleteCommand(Station& s, int ch, const std::string& digits) {
+    const auto number = MessageNumber(s, ch, digits, 'D');
     if (!number) return;
     const std::string n = std::to_string(*number);
     if (!MailboxMessageExists(s, *number)) {
-        s.out().AppendConverseLine("Message " + n + " not found.");
+        s.out(ch).AppendConverseLine("Message " + n + " not found.");
         return;
     }
     if (!s.dialogs().AskYesNo("Delete message " + n + "?", MessageIcon::Question, kViewerTitle))
         return;
     if (const std::error_code ec = DeleteMailboxMessage(s, *number)) {
-        s.out().AppendConverseLine("Unable to delete message " + n + ": " + ec.message());
+        s.out(ch).AppendConverseLine("Unable to delete message " + n + ": " + ec.message());
         return;
     }
-    s.out().AppendConverseLine("Message " + n + " deleted.");
-    ShowLocalMailbox(s);
+    s.out(ch).AppendConverseLine("Message " + n + " deleted.");
+    ShowLocalMailbox(s, ch);
 }
 
 // The line as the viewer reads it: upper case, its own and the terminal's prompt cut off.
@@ -65,18 +65,18 @@ std::string ViewerCommand(const std::string& cmd) {
 
 }  // namespace
 
-void OpenLocalMailbox(Station& s) {
-    if (s.conn().SessionActive) {
+void OpenLocalMailbox(Station& s, int ch) {
+    if (s.link(ch).SessionActive) {
         s.dialogs().ShowMessage("Disconnect before opening the local mailbox.",
                                 MessageIcon::Information, kViewerTitle);
         return;
     }
-    s.localView().LocalMailboxMode = true;
-    ShowLocalMailbox(s);
+    s.localView(ch).LocalMailboxMode = true;
+    ShowLocalMailbox(s, ch);
 }
 
-void ShowLocalMailbox(Station& s) {
-    std::string text = "\r\n*** LOCAL PERSONAL MAILBOX ***\r\nOwner: " + s.MyCallsign +
+void ShowLocalMailbox(Station& s, int ch) {
+    std::string text = "\r\n*** LOCAL PERSONAL MAILBOX ***\r\nOwner: " + s.links.MyCallsign +
                        "\r\n------------------------------\r\n";
     const auto messages = ListMailboxMessages(s);
     for (const auto& m : messages)
@@ -85,10 +85,10 @@ void ShowLocalMailbox(Station& s) {
     text +=
         "\r\nL  - List messages\r\nRn - Read message\r\nDn - Delete message\r\n"
         "B  - Return to Terminal\r\n\r\nCommand: ";
-    s.out().AppendConverseText(text);
+    s.out(ch).AppendConverseText(text);
 }
 
-void ShowMailboxMessage(Station& s, int number) {
+void ShowMailboxMessage(Station& s, int ch, int number) {
     const std::string n = std::to_string(number);
     const auto m = ReadMailboxMessage(s, number);
     std::string view;
@@ -98,29 +98,29 @@ void ShowMailboxMessage(Station& s, int number) {
                "\r\n------------------------\r\n\r\n" + m->Body + "\r\n";
     else
         view = "\r\nMessage " + n + " not found.\r\n";
-    s.out().AppendConverseText("\r\n" + view + "\r\n");
+    s.out(ch).AppendConverseText("\r\n" + view + "\r\n");
 }
 
-void ProcessLocalMailboxCommand(Station& s, const std::string& cmd) {
+void ProcessLocalMailboxCommand(Station& s, int ch, const std::string& cmd) {
     const std::string c = ViewerCommand(cmd);
-    if (s.localView().MailboxAwaitEnter) {
+    if (s.localView(ch).MailboxAwaitEnter) {
         if (!c.empty()) {
-            s.out().AppendConverseLine(kPressEnter);
+            s.out(ch).AppendConverseLine(kPressEnter);
             return;
         }
-        s.localView().MailboxAwaitEnter = false;
-        ShowLocalMailbox(s);
+        s.localView(ch).MailboxAwaitEnter = false;
+        ShowLocalMailbox(s, ch);
     } else if (c == "L") {
-        ShowLocalMailbox(s);
+        ShowLocalMailbox(s, ch);
     } else if (c.starts_with("R")) {
-        ReadCommand(s, c.substr(1));
+        ReadCommand(s, ch, c.substr(1));
     } else if (c.starts_with("D")) {
-        DeleteCommand(s, c.substr(1));
+        DeleteCommand(s, ch, c.substr(1));
     } else if (c == "B") {
-        s.localView().MailboxAwaitEnter = false;
-        s.localView().LocalMailboxMode = false;
-        s.out().AppendConverseLine("Returning to Terminal.");
+        s.localView(ch).MailboxAwaitEnter = false;
+        s.localView(ch).LocalMailboxMode = false;
+        s.out(ch).AppendConverseLine("Returning to Terminal.");
     } else if (!c.empty()) {
-        s.out().AppendConverseLine("Unknown mailbox command: " + c);
+        s.out(ch).AppendConverseLine("Unknown mailbox command: " + c);
     }
 }

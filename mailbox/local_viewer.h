@@ -8,8 +8,8 @@
 class Station;
 
 // The "Personal Mailbox" button: opens the view unless a connection exists.
-void OpenLocalMailbox(Station& s);
-void ShowLocalMailbox(Station& s);
-void ShowMailboxMessage(Station& s, int number);
+void OpenLocalMailbox(Station& s, int ch);
+void ShowLocalMailbox(Station& s, int ch);
+void ShowMailboxMessage(Station& s, int ch, int number);
 // One typed line while LocalMailboxMode is set.
-void ProcessLocalMailboxCommand(Station& s, const std::string& cmd);
+void ProcessLocalMailboxCommand(Station& s, int ch, const std::string& cmd);

@@ -13,9 +13,9 @@
 
 namespace {
 
-void Reply(Station& s, const std::string& text) {
-    QueueTxText(s, text);
-    ServiceTxQueue(s);
+void Reply(Station& s, int ch, const std::string& text) {
+    QueueTxText(s.links, s.link(ch), text);
+    ServiceTxQueue(s.links, s.link(ch));
 }
 
 // One line of the caller's: line ends and NULs dropped, so that several lines
@@ -30,56 +30,56 @@ std::string CallerLine(const std::string& text) {
     return input;
 }
 
-void HandleEntryLine(Station& s, std::string input) {
-    MailboxSession& m = s.mailboxSession();
+void HandleEntryLine(Station& s, int ch, std::string input) {
+    MailboxSession& m = s.mailboxSession(ch);
     if (input.starts_with(">")) input = std::string(TrimSpaces(input.substr(1)));
     if (ToUpperAscii(input) != "/EX") {
         if (!m.MailboxMessageText.empty()) m.MailboxMessageText += CRLF;
         m.MailboxMessageText += input;
-        Reply(s, "> ");
+        Reply(s, ch, "> ");
         return;
     }
     if (TrimSpaces(m.MailboxMessageText).empty())
-        Reply(s, "\r\n*** Message was empty - not saved ***\r\n");
-    else if (SaveMailboxMessage(s, m.MailboxMessageText))
-        Reply(s, "\r\n*** Message saved ***\r\n");
+        Reply(s, ch, "\r\n*** Message was empty - not saved ***\r\n");
+    else if (SaveMailboxMessage(s, ch, m.MailboxMessageText))
+        Reply(s, ch, "\r\n*** Message saved ***\r\n");
     else
-        Reply(s, "\r\n*** Message could not be saved ***\r\n");
+        Reply(s, ch, "\r\n*** Message could not be saved ***\r\n");
     m.PersonalMailboxState = MailboxDialogue::MENU;
     m.MailboxMessageText.clear();
-    SendMailboxPrompt(s);
+    SendMailboxPrompt(s, ch);
 }
 
-void HandleHelpLine(Station& s, const std::string& input) {
+void HandleHelpLine(Station& s, int ch, const std::string& input) {
     if (!input.empty()) {
-        Reply(s, "\r\nPress ENTER to return to menu.\r\n");
+        Reply(s, ch, "\r\nPress ENTER to return to menu.\r\n");
         return;
     }
-    s.mailboxSession().PersonalMailboxState = MailboxDialogue::MENU;
-    SendMailboxPrompt(s);
+    s.mailboxSession(ch).PersonalMailboxState = MailboxDialogue::MENU;
+    SendMailboxPrompt(s, ch);
 }
 
-void HandleMenuCommand(Station& s, const std::string& input) {
-    MailboxSession& m = s.mailboxSession();
+void HandleMenuCommand(Station& s, int ch, const std::string& input) {
+    MailboxSession& m = s.mailboxSession(ch);
     const std::string command = ToUpperAscii(input);
     if (command.empty()) {
-        Reply(s, "\r\nCommand: ");
+        Reply(s, ch, "\r\nCommand: ");
     } else if (command == "T") {
         m.PersonalMailboxState = MailboxDialogue::ENTRY;
         m.MailboxMessageText.clear();
-        Reply(s, "\r\nEnter your message.\r\nEnter /EX on a new line when finished.\r\n\r\n> ");
+        Reply(s, ch, "\r\nEnter your message.\r\nEnter /EX on a new line when finished.\r\n\r\n> ");
     } else if (command == "B") {
         m.PersonalMailboxState = MailboxDialogue::BYE;
-        Reply(s, "\r\n73 from " + s.mailbox.MailboxCallsign + "\r\nDisconnecting...\r\n");
+        Reply(s, ch, "\r\n73 from " + s.mailbox.MailboxCallsign + "\r\nDisconnecting...\r\n");
     } else if (command == "?") {
         m.PersonalMailboxState = MailboxDialogue::HELP;
-        Reply(s,
+        Reply(s, ch,
               "\r\nPERSONAL MAILBOX COMMANDS\r\n-------------------------\r\n"
               "T - Leave a text message\r\nB - Bye / Disconnect\r\n? - Show command help\r\n"
               "\r\nPress ENTER to return to menu.\r\n");
     } else {
-        Reply(s, "\r\nUnknown command: " + input + "\r\n");
-        SendMailboxPrompt(s);
+        Reply(s, ch, "\r\nUnknown command: " + input + "\r\n");
+        SendMailboxPrompt(s, ch);
     }
 }
 
@@ -91,46 +91,47 @@ bool MailboxAcceptsConnection(Station& s, const std::string& destination) {
            SameCallsign(destination, m.MailboxCallsign);
 }
 
-void OpenMailboxConnection(Station& s) {
-    MailboxSession& m = s.mailboxSession();
+void OpenMailboxConnection(Station& s, int ch) {
+    MailboxSession& m = s.mailboxSession(ch);
     m.PersonalMailboxSession = true;
     m.PersonalMailboxState = MailboxDialogue::MENU;
     m.MailboxMessageText.clear();
-    const std::string& caller = s.conn().RemoteCallsign;
-    s.out().AppendConverseText("\r\n*** Personal Mailbox connection from " + caller + "\r\n");
-    s.out().ShowStatus("Personal Mailbox: " + caller);
-    Reply(s, "\r\n*** " + s.mailbox.MailboxCallsign + " PERSONAL MAILBOX ***\r\n\r\nOwner: " +
-                 s.MyCallsign + "\r\n\r\nCommands:- T,B,?\r\nCommand: ");
+    const std::string& caller = s.link(ch).RemoteCallsign;
+    s.out(ch).AppendConverseText("\r\n*** Personal Mailbox connection from " + caller + "\r\n");
+    s.out(ch).ShowStatus("Personal Mailbox: " + caller);
+    Reply(s, ch,
+          "\r\n*** " + s.mailbox.MailboxCallsign + " PERSONAL MAILBOX ***\r\n\r\nOwner: " +
+              s.links.MyCallsign + "\r\n\r\nCommands:- T,B,?\r\nCommand: ");
 }
 
-bool MailboxGoodbyeRule(Station& s) {
-    MailboxSession& m = s.mailboxSession();
+bool MailboxGoodbyeRule(Station& s, int ch) {
+    MailboxSession& m = s.mailboxSession(ch);
     if (!m.PersonalMailboxSession || m.PersonalMailboxState != MailboxDialogue::BYE ||
-        s.conn().OutstandingCount != 0 || !s.conn().TxQueue.empty())
+        s.link(ch).OutstandingCount != 0 || !s.link(ch).TxQueue.empty())
         return false;
     m.PersonalMailboxState = MailboxDialogue::MENU;
-    SendDISC(s);
+    SendDISC(s.links, s.link(ch));
     return true;
 }
 
-void HandleMailboxInput(Station& s, const std::string& text) {
-    if (!s.mailboxSession().PersonalMailboxSession || !s.conn().SessionActive) return;
+void HandleMailboxInput(Station& s, int ch, const std::string& text) {
+    if (!s.mailboxSession(ch).PersonalMailboxSession || !s.link(ch).SessionActive) return;
     const std::string input = CallerLine(text);
-    switch (s.mailboxSession().PersonalMailboxState) {
+    switch (s.mailboxSession(ch).PersonalMailboxState) {
         case MailboxDialogue::ENTRY:
-            HandleEntryLine(s, input);
+            HandleEntryLine(s, ch, input);
             break;
         case MailboxDialogue::HELP:
-            HandleHelpLine(s, input);
+            HandleHelpLine(s, ch, input);
             break;
         case MailboxDialogue::MENU:
         case MailboxDialogue::BYE:
-            HandleMenuCommand(s, input);
+            HandleMenuCommand(s, ch, input);
             break;
     }
 }
 
-void SendMailboxPrompt(Station& s) {
-    if (s.mailboxSession().PersonalMailboxSession && s.conn().SessionActive)
-        Reply(s, "\r\nCommands:- T,B,?\r\nCommand: ");
+void SendMailboxPrompt(Station& s, int ch) {
+    if (s.mailboxSession(ch).PersonalMailboxSession && s.link(ch).SessionActive)
+        Reply(s, ch, "\r\nCommands:- T,B,?\r\nCommand: ");
 }

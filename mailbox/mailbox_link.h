@@ -14,11 +14,11 @@ void LoadMailboxSettings(Station& s, const std::string& stationCallsignText);
 // True when a SABM to this destination opens a mailbox connection.
 bool MailboxAcceptsConnection(Station& s, const std::string& destination);
 // Runs after the UA of an accepted mailbox connection: converse line, status, greeting.
-void OpenMailboxConnection(Station& s);
+void OpenMailboxConnection(Station& s, int ch);
 // The goodbye rule: in a mailbox connection whose goodbye and every reply queued
 // before it were sent and acknowledged, sends DISC and returns true.
-bool MailboxGoodbyeRule(Station& s);
+bool MailboxGoodbyeRule(Station& s, int ch);
 // Text received from the caller of a mailbox connection.
-void HandleMailboxInput(Station& s, const std::string& text);
+void HandleMailboxInput(Station& s, int ch, const std::string& text);
 // Queues the menu prompt to the caller of a mailbox connection.
-void SendMailboxPrompt(Station& s);
+void SendMailboxPrompt(Station& s, int ch);

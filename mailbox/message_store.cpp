@@ -27,7 +27,7 @@ fs::path MessageFilePath(const Station& s, int number) {
     return MailboxFolder(s) / name;
 }
 
-bool SaveMailboxMessage(Station& s, const std::string& text) {
+bool SaveMailboxMessage(Station& s, int ch, const std::string& text) {
     std::error_code ec;
     fs::create_directory(MailboxFolder(s), ec);
     int number = 1;
@@ -37,8 +37,8 @@ bool SaveMailboxMessage(Station& s, const std::string& text) {
     const LocalDateTime now = s.clock().Now();
     MailboxMessage m;
     m.Number = std::to_string(number);
-    m.From = s.conn().RemoteCallsign;
-    m.To = s.MyCallsign;
+    m.From = s.link(ch).RemoteCallsign;
+    m.To = s.links.MyCallsign;
     char date[16], time[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour, now.minute, now.second);

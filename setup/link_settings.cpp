@@ -52,4 +52,4 @@ void SaveLinkParameters(UserSettings& settings, const LinkParameters& p) {
     settings.Save(user_keys::kLink, user_keys::kLinkAdaptiveT1, p.adaptiveT1 ? "Yes" : "No");
 }
 
-void LoadLinkParameters(Station& s) { s.linkParameters = ReadLinkParameters(s.userSettings()); }
+void LoadLinkParameters(Station& s) { s.links.parameters = ReadLinkParameters(s.userSettings()); }

@@ -1,18 +1,15 @@
-// The station's channels: each holds one connection with everything that
-// belongs to it (link variables, YAPP transfer, mailbox dialogue, session log)
-// and the operator's local mailbox view in its pane. The logic works on the channel "in hand": the
-// one the operator looks at, unless a frame or a timer of another channel has put that one in hand
-// for the time it is handled.
+// The station's channels: each holds what rides on its link (YAPP transfer,
+// mailbox dialogue, session log) and the operator's local mailbox view in its
+// pane. A channel is named by its number, the same as its link's; the channel
+// the window shows matters to the window only.
 #pragma once
 
 #include <array>
 
-#include "link/connection_state.h"
+#include "link/link_layer.h"
 #include "mailbox/mailbox_state.h"
 #include "terminal/session_log.h"
 #include "yapp/yapp_state.h"
-
-inline constexpr int kMaxChannels = 8;
 
 // The local mailbox view, opened on a channel's pane, owns that channel's typed lines.
 struct LocalMailboxView {
@@ -21,7 +18,6 @@ struct LocalMailboxView {
 };
 
 struct ChannelRecord {
-    ConnectionState conn;
     YappState yapp;
     MailboxSession mailbox;
     SessionLog sessionLog;
@@ -30,36 +26,6 @@ struct ChannelRecord {
 };
 
 struct Channels {
-    int Count = 1;   // channels in use, 1 to kMaxChannels
-    int Shown = 0;   // the channel the converse pane shows
-    int InHand = 0;  // the channel the logic acts on
+    int Shown = 0;  // the channel the converse pane shows
     std::array<ChannelRecord, kMaxChannels> Records;
-
-    ChannelRecord& Current() { return Records[InHand]; }
-    const ChannelRecord& Current() const { return Records[InHand]; }
 };
-
-// Puts a channel in hand for the guard's lifetime, then the one before.
-class ChannelInHand {
-  public:
-    ChannelInHand(Channels& channels, int channel)
-        : m_channels(channels), m_previous(channels.InHand) {
-        channels.InHand = channel;
-    }
-    ~ChannelInHand() { m_channels.InHand = m_previous; }
-    ChannelInHand(const ChannelInHand&) = delete;
-    ChannelInHand& operator=(const ChannelInHand&) = delete;
-
-  private:
-    Channels& m_channels;
-    int m_previous;
-};
-
-// Runs f with each channel in use in hand, in order.
-template <typename F>
-void ForEachChannel(Channels& channels, F f) {
-    for (int i = 0; i < channels.Count; ++i) {
-        ChannelInHand inHand(channels, i);
-        f();
-    }
-}

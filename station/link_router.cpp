@@ -1,5 +1,4 @@
-// Each call puts its link's channel in hand, as the services read the channel
-// in hand; the work itself stays with the service.
+// Each call hands its link's channel to the service that does the work.
 #include "station/link_router.h"
 
 #include <utility>
@@ -36,84 +35,75 @@ bool IsYappSendInit(const Bytes& info) {
 
 void LinkRouter::FrameHeard(HeardFrame&& frame) { MonitorHeardFrame(s_, std::move(frame)); }
 
-CalledParty LinkRouter::Called(int channel, const std::string& destination) {
-    ChannelInHand inHand(s_.channels, channel);
-    if (SameCallsign(destination, s_.MyCallsign)) return CalledParty::Station;
+CalledParty LinkRouter::Called(int, const std::string& destination) {
+    if (SameCallsign(destination, s_.links.MyCallsign)) return CalledParty::Station;
     if (MailboxAcceptsConnection(s_, destination)) return CalledParty::Mailbox;
     return CalledParty::Nobody;
 }
 
-void LinkRouter::Connected(int channel, LinkOpening opening) {
-    ChannelInHand inHand(s_.channels, channel);
+int LinkRouter::ChannelInView() { return s_.channels.Shown; }
+
+void LinkRouter::Connected(int ch, LinkOpening opening) {
     // Anything left of a transfer belonged to the link before.
-    s_.yapp().Leftovers = YappLeftovers::None;
-    if (opening != LinkOpening::Operator) s_.yapp().YappMode = 0;
-    SessionStarted(s_, OriginOf(opening));
-    if (opening == LinkOpening::MailboxCalled) return OpenMailboxConnection(s_);
-    s_.mailboxSession().PersonalMailboxSession = false;
+    s_.yapp(ch).Leftovers = YappLeftovers::None;
+    if (opening != LinkOpening::Operator) s_.yapp(ch).YappMode = 0;
+    SessionStarted(s_, ch, OriginOf(opening));
+    if (opening == LinkOpening::MailboxCalled) return OpenMailboxConnection(s_, ch);
+    s_.mailboxSession(ch).PersonalMailboxSession = false;
 }
 
-void LinkRouter::TextReceived(int channel, const std::string& text) {
-    ChannelInHand inHand(s_.channels, channel);
-    SessionTextPassed(s_, SessionDirection::Received, text);
-    if (s_.mailboxSession().PersonalMailboxSession) return HandleMailboxInput(s_, text);
-    s_.out().AppendReceivedText(text);
+void LinkRouter::TextReceived(int ch, const std::string& text) {
+    SessionTextPassed(s_, ch, SessionDirection::Received, text);
+    if (s_.mailboxSession(ch).PersonalMailboxSession) return HandleMailboxInput(s_, ch, text);
+    s_.out(ch).AppendReceivedText(text);
 }
 
-void LinkRouter::TextQueued(int channel, const std::string& text) {
-    ChannelInHand inHand(s_.channels, channel);
-    SessionTextPassed(s_, SessionDirection::Sent, text);
+void LinkRouter::TextQueued(int ch, const std::string& text) {
+    SessionTextPassed(s_, ch, SessionDirection::Sent, text);
 }
 
-bool LinkRouter::Acknowledged(int channel) {
-    ChannelInHand inHand(s_.channels, channel);
-    return MailboxGoodbyeRule(s_);
+bool LinkRouter::Acknowledged(int ch) { return MailboxGoodbyeRule(s_, ch); }
+
+void LinkRouter::Ended(int ch) { SessionEnded(s_, ch); }
+
+void LinkRouter::Reset(int ch) {
+    try {
+        s_.progress(ch).StopTimer();
+    } catch (...) {
+        // The progress window may be gone; the reset goes on regardless.
+    }
+    s_.yapp(ch).Leftovers = YappLeftovers::None;
+    s_.yapp(ch).YappMode = 0;
+    s_.mailboxSession(ch).PersonalMailboxSession = false;
+    YappReset(s_, ch);
 }
 
-void LinkRouter::Ended(int channel) {
-    ChannelInHand inHand(s_.channels, channel);
-    SessionEnded(s_);
-}
+bool LinkRouter::TransferRunning(int ch) { return s_.yapp(ch).YappMode == 2; }
 
-void LinkRouter::Reset(int channel) {
-    ChannelInHand inHand(s_.channels, channel);
-    s_.yapp().Leftovers = YappLeftovers::None;
-    s_.yapp().YappMode = 0;
-    s_.mailboxSession().PersonalMailboxSession = false;
-    YappReset(s_);
-}
-
-bool LinkRouter::TransferRunning(int channel) {
-    return s_.channels.Records[channel].yapp.YappMode == 2;
-}
-
-bool LinkRouter::TransferTakesInformation(int channel, int ns, const Bytes& info) {
-    ChannelInHand inHand(s_.channels, channel);
-    if (TransferRunning(channel) && !IsTextBeforeYappAnswer(s_, info)) {
-        if (s_.yapp().TxState >= TX_WAIT_RR)
-            YappTxHandleAck(s_, info);
+bool LinkRouter::TransferTakesInformation(int ch, const Bytes& info) {
+    if (TransferRunning(ch) && !IsTextBeforeYappAnswer(s_, ch, info)) {
+        if (s_.yapp(ch).TxState >= TX_WAIT_RR)
+            YappTxHandleAck(s_, ch, info);
         else
-            YappReceiveData(s_, info);
+            YappReceiveData(s_, ch, info);
         return true;
     }
-    if (DropYappLeftover(s_, info)) {
-        AcknowledgeReceived(s_);
+    if (DropYappLeftover(s_, ch, info)) {
+        AcknowledgeReceived(s_.links, s_.link(ch));
         return true;
     }
     if (!IsYappSendInit(info)) return false;
-    YappReceiveStart(s_, ns, info);
+    YappReceiveStart(s_, ch);
     return true;
 }
 
-void LinkRouter::TransferAcknowledged(int channel, bool pollCommand) {
-    ChannelInHand inHand(s_.channels, channel);
-    if (s_.yapp().YappRxActive) return YappRxHandleRR(s_, pollCommand);
-    if (s_.yapp().YappTxActive) YappTxHandleRR(s_, pollCommand);
+void LinkRouter::TransferAcknowledged(int ch, bool pollCommand) {
+    if (s_.yapp(ch).YappRxActive) return YappRxHandleRR(s_, ch, pollCommand);
+    if (s_.yapp(ch).YappTxActive) YappTxHandleRR(s_, ch, pollCommand);
 }
 
-bool LinkRouter::TransferTakesReject(int channel) {
-    ChannelInHand inHand(s_.channels, channel);
-    if (s_.yapp().TxState < TX_WAIT_RR) return false;
-    YappTxHandleREJ(s_);
+bool LinkRouter::TransferTakesReject(int ch) {
+    if (s_.yapp(ch).TxState < TX_WAIT_RR) return false;
+    YappTxHandleREJ(s_, ch);
     return true;
 }

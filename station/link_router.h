@@ -1,6 +1,6 @@
 // The station's answer to what its links report: each report goes to the
 // service that does the work (session log and call notice, monitor and heard
-// list, YAPP transfer, personal mailbox) with the link's channel in hand.
+// list, YAPP transfer, personal mailbox), named by the link's channel.
 #pragma once
 
 #include "link/link_events.h"
@@ -13,6 +13,7 @@ class LinkRouter : public LinkEvents {
 
     void FrameHeard(HeardFrame&& frame) override;
     CalledParty Called(int channel, const std::string& destination) override;
+    int ChannelInView() override;
     void Connected(int channel, LinkOpening opening) override;
     void TextReceived(int channel, const std::string& text) override;
     void TextQueued(int channel, const std::string& text) override;
@@ -20,7 +21,7 @@ class LinkRouter : public LinkEvents {
     void Ended(int channel) override;
     void Reset(int channel) override;
     bool TransferRunning(int channel) override;
-    bool TransferTakesInformation(int channel, int ns, const Bytes& info) override;
+    bool TransferTakesInformation(int channel, const Bytes& info) override;
     void TransferAcknowledged(int channel, bool pollCommand) override;
     bool TransferTakesReject(int channel) override;
 

@@ -6,11 +6,9 @@
 
 #include <filesystem>
 
-#include "link/kiss_buffer.h"
-#include "link/link_parameters.h"
+#include "link/link_layer.h"
 #include "mailbox/mailbox_state.h"
 #include "platform/attention.h"
-#include "platform/carrier_choice.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
@@ -51,15 +49,10 @@ struct Platform {
     Attention* attention = nullptr;
 };
 
-struct ServiceTickState {
-    std::int32_t LastKissRxCount = 0;
-    float LastKissRxChange = 0;
-};
-
 class Station {
   public:
     explicit Station(Platform platform = {}, std::filesystem::path programFolder = {});
-    // The router holds the station it serves.
+    // The router and the links hold the station's own services.
     Station(const Station&) = delete;
     Station& operator=(const Station&) = delete;
 
@@ -67,7 +60,6 @@ class Station {
     // Held by each pass over the receive buffer, so a burst reads the time once.
     HeldClock& clock() { return clock_; }
     KissCarrier& carrier() { return *platform_.carrier; }
-    ProgressView& progress() { return *platform_.progress; }
     Dialogs& dialogs() { return *platform_.dialogs; }
     UserSettings& userSettings() { return *platform_.userSettings; }
     Processes& processes() { return *platform_.processes; }
@@ -79,24 +71,24 @@ class Station {
     Attention& attention() { return *platform_.attention; }
     const std::filesystem::path& ProgramFolder() const { return programFolder_; }
     // Where the links report: the station's router unless another receiver was given.
-    LinkEvents& linkEvents() { return *linkEvents_; }
-    void ReportLinksTo(LinkEvents& events) { linkEvents_ = &events; }
+    LinkEvents& linkEvents() { return links.events(); }
+    void ReportLinksTo(LinkEvents& events) { links.ReportTo(events); }
 
-    // The channel in hand's records.
-    ConnectionState& conn() { return channels.Current().conn; }
-    const ConnectionState& conn() const { return channels.Current().conn; }
-    YappState& yapp() { return channels.Current().yapp; }
-    const YappState& yapp() const { return channels.Current().yapp; }
-    MailboxSession& mailboxSession() { return channels.Current().mailbox; }
-    SessionLog& sessionLog() { return channels.Current().sessionLog; }
-    LocalMailboxView& localView() { return channels.Current().localView; }
-    const LocalMailboxView& localView() const { return channels.Current().localView; }
+    // One channel's records, named by its number.
+    Link& link(int channel) { return links[channel]; }
+    const Link& link(int channel) const { return links[channel]; }
+    YappState& yapp(int channel) { return channels.Records[channel].yapp; }
+    const YappState& yapp(int channel) const { return channels.Records[channel].yapp; }
+    MailboxSession& mailboxSession(int channel) { return channels.Records[channel].mailbox; }
+    SessionLog& sessionLog(int channel) { return channels.Records[channel].sessionLog; }
+    LocalMailboxView& localView(int channel) { return channels.Records[channel].localView; }
+    const LocalMailboxView& localView(int channel) const {
+        return channels.Records[channel].localView;
+    }
+    ChannelOutput out(int channel) { return {*platform_.output, channel}; }
+    ChannelProgress progress(int channel) { return {*platform_.progress, channel}; }
 
-    std::string MyCallsign;  // the station's, on every channel
     Channels channels;
-    KissBuffer kiss;
-    ServiceTickState tick;
-    Transport ActiveTransport = Transport::None;  // the carrier the link uses
     TcpLinkState tcpLink;
     WindowFlags window;
     DisplayState display;
@@ -105,8 +97,6 @@ class Station {
     HeardListState heard;
     // The operator's choices as last loaded, so that no frame reads the store.
     OperatorSettings operatorSettings;
-    // The link parameters as last loaded; each connection takes them as it starts.
-    LinkParameters linkParameters;
     LineHistory typedLines;
 
   private:
@@ -114,5 +104,7 @@ class Station {
     std::filesystem::path programFolder_;
     HeldClock clock_;
     LinkRouter router_{*this};
-    LinkEvents* linkEvents_ = &router_;
+
+  public:
+    LinkLayer links{clock_, *platform_.carrier, *platform_.output, router_};
 };

@@ -81,21 +81,21 @@ void BeaconTick(Station& s) {
     if (!b.BeaconEnabled) return;
     if (ElapsedSeconds(b.LastBeaconTime, s.clock().TimeOfDay()) < b.BeaconIntervalMinutes * 60.0f)
         return;
-    SendBeaconFrame(s, BeaconText(s.MyCallsign));
+    SendBeaconFrame(s, BeaconText(s.links.MyCallsign));
     b.LastBeaconTime = s.clock().TimeOfDay();
 }
 
 // A KISS frame written to a TNC's command interpreter never goes on the air,
 // and the TNC answers it with errors.
 void SendBeaconFrame(Station& s, const std::string& text) {
-    if (s.MyCallsign.empty() || SerialPlainTextMode(s)) return;
+    if (s.links.MyCallsign.empty() || SerialPlainTextMode(s)) return;
     Bytes frame(16);
     EncodeCallsign("CQ", frame, 0);
-    EncodeCallsign(s.MyCallsign, frame, 7);
+    EncodeCallsign(s.links.MyCallsign, frame, 7);
     frame[13] |= 0x01;  // the source is the last address
     frame[14] = kUI;
     frame[15] = kPidNoLayer3;
     const std::string body = WithCrLf(text);
     frame.insert(frame.end(), body.begin(), body.end());
-    SendKissAx25(s, frame);
+    SendKissAx25(s.links, frame);
 }

@@ -7,11 +7,12 @@
 
 ChannelTabText ChannelTab(const Station& s, int channel) {
     const ChannelRecord& r = s.channels.Records[channel];
+    const Link& link = s.link(channel);
     const std::string number = std::to_string(channel + 1);
     ChannelTabText tab{number, "Channel " + number};
-    if (ChannelEngaged(r.conn) && !r.conn.RemoteCallsign.empty()) {
+    if (ChannelEngaged(link) && !link.RemoteCallsign.empty()) {
         const std::string who =
-            r.conn.RemoteCallsign + (r.mailbox.PersonalMailboxSession ? " (Mailbox)" : "");
+            link.RemoteCallsign + (r.mailbox.PersonalMailboxSession ? " (Mailbox)" : "");
         tab.text += " " + who;
         tab.accessibleName += ", " + who;
     } else {
@@ -25,7 +26,7 @@ ChannelTabText ChannelTab(const Station& s, int channel) {
 }
 
 void ChooseChannel(Station& s, int channel) {
-    if (channel < 0 || channel >= s.channels.Count) return;
-    s.channels.Shown = s.channels.InHand = channel;
+    if (channel < 0 || channel >= s.links.Count) return;
+    s.channels.Shown = channel;
     s.channels.Records[channel].NewText = false;
 }

@@ -13,6 +13,6 @@ struct ChannelTabText {
 
 ChannelTabText ChannelTab(const Station& s, int channel);
 
-// Shows the channel and puts it in hand; its new-text mark goes. A channel
+// Shows the channel: the operator now types on it; its new-text mark goes. A channel
 // beyond those in use is ignored.
 void ChooseChannel(Station& s, int channel);

@@ -41,18 +41,19 @@ void SendPlainSerialLine(Station& s, std::string_view lastLine) {
     if (EqualsIgnoreCase(lastLine.substr(0, 4), "CMD:")) lastLine.remove_prefix(4);
     const std::string line(TrimSpaces(WithoutLineBreaks(lastLine)));
     s.carrier().WriteSerialText(line + "\r");
-    s.out().AppendConverseText("\r\n");
+    s.out(s.channels.Shown).AppendConverseText("\r\n");
 }
 
-void LocalMailboxLine(Station& s, const std::string& typed) {
-    ProcessLocalMailboxCommand(s, WithoutPrefix(WithoutPrefix(typed, "COMMAND:"), "CMD:"));
-    if (!s.localView().MailboxAwaitEnter && !s.localView().LocalMailboxMode) AppendPrompt(s);
+void LocalMailboxLine(Station& s, int ch, const std::string& typed) {
+    ProcessLocalMailboxCommand(s, ch, WithoutPrefix(WithoutPrefix(typed, "COMMAND:"), "CMD:"));
+    if (!s.localView(ch).MailboxAwaitEnter && !s.localView(ch).LocalMailboxMode)
+        AppendPrompt(s.links, s.link(ch));
 }
 
 // With several channels, where the operator may call instead.
 std::string FreeChannelNote(const Station& s) {
-    if (s.channels.Count == 1) return {};
-    const int idle = IdleChannel(s);
+    if (s.links.Count == 1) return {};
+    const int idle = IdleChannel(s.links);
     if (idle < 0) return "*** Every channel is busy\r\n";
     const std::string n = std::to_string(idle + 1);
     return "*** Channel " + n + " is free (Alt+" + n + ")\r\n";
@@ -60,40 +61,38 @@ std::string FreeChannelNote(const Station& s) {
 
 // Another channel holding a connection with the remote, or -1: two links
 // between the same callsigns could not be told apart.
-int HeldElsewhere(const Station& s, const std::string& remote) {
-    const int held = ChannelOfConnection(s, remote, s.MyCallsign);
-    return held == s.channels.InHand ? -1 : held;
+int HeldElsewhere(const Station& s, int ch, const std::string& remote) {
+    const int held = ChannelOfConnection(s.links, remote, s.links.MyCallsign);
+    return held == ch ? -1 : held;
 }
 
 // A callsign that cannot go on the air is refused before anything is sent.
-void ConnectCommand(Station& s, std::string_view text) {
-    Output& out = s.out();
+void ConnectCommand(Station& s, int ch, std::string_view text) {
+    ChannelOutput out = s.out(ch);
     ConnectRequest request = ParseConnectCommand(text);
     CallsignCheck check = CheckCallsign(request.callsign);
     if (check.fault != CallsignFault::None) {
         out.AppendConverseText("\r\n*** " + CallsignRefusal(request.callsign, check.fault) +
                                "\r\n");
-    } else if (s.conn().ConnectPending) {
+    } else if (s.link(ch).ConnectPending) {
         out.AppendConverseText("*** Connection attempt already in progress\r\n" +
                                FreeChannelNote(s));
-    } else if (const int held = HeldElsewhere(s, check.canonical); held >= 0) {
+    } else if (const int held = HeldElsewhere(s, ch, check.canonical); held >= 0) {
         out.AppendConverseText("*** Already connected to " + check.canonical + " on channel " +
                                std::to_string(held + 1) + "\r\n");
     } else if (!request.refusal.empty()) {
         out.AppendConverseText(request.refusal + "\r\n");
-    } else if (s.ActiveTransport != Transport::None) {
+    } else if (s.links.transport != Transport::None) {
         request.callsign = std::move(check.canonical);
-        s.conn().RemoteCallsign = request.callsign;
-        s.conn().DigipeaterPath = request.digipeaters;
         out.AppendConverseText("\r\n*** Connecting to " + ConnectTarget(request) + "...\r\n");
-        ConnectToRemote(s);
+        ConnectToRemote(s.links, s.link(ch), request.callsign, request.digipeaters);
     } else {
         out.AppendConverseText("*** Open TCP or Serial first\r\n");
     }
 }
 }  // namespace
 
-void ConverseEnter(Station& s, const std::string& lastLine) {
+void ConverseEnter(Station& s, int ch, const std::string& lastLine) {
     const std::string_view afterPrompt =
         std::string_view(lastLine).substr(PromptOf(lastLine).size());
     s.typedLines.Add(std::string(TrimSpaces(WithoutLineBreaks(afterPrompt))));
@@ -102,16 +101,16 @@ void ConverseEnter(Station& s, const std::string& lastLine) {
         return;
     }
     const std::string typed(TrimSpaces(WithoutLineBreaks(lastLine)));
-    if (s.localView().LocalMailboxMode) {
-        LocalMailboxLine(s, typed);
-    } else if (s.conn().SessionActive) {
-        SendConverseLine(s, WithoutPrefix(typed, "CMD:"));
-        s.out().AppendConverseText("\r\n");
+    if (s.localView(ch).LocalMailboxMode) {
+        LocalMailboxLine(s, ch, typed);
+    } else if (s.link(ch).SessionActive) {
+        SendConverseLine(s, ch, WithoutPrefix(typed, "CMD:"));
+        s.out(ch).AppendConverseText("\r\n");
     } else if (typed.empty()) {
-        s.out().AppendConverseText("\r\n");
+        s.out(ch).AppendConverseText("\r\n");
     } else {
-        HandleLocalCommand(s, WithoutPrefix(typed, "CMD:"));
-        AppendPrompt(s);
+        HandleLocalCommand(s, ch, WithoutPrefix(typed, "CMD:"));
+        AppendPrompt(s.links, s.link(ch));
     }
 }
 
@@ -123,33 +122,33 @@ std::optional<std::string> RecallTypedLine(Station& s, const std::string& lastLi
     return std::string(prompt) + *line;
 }
 
-void HandleLocalCommand(Station& s, const std::string& command) {
+void HandleLocalCommand(Station& s, int ch, const std::string& command) {
     const std::string cmd(TrimSpaces(command));
     if (cmd.empty()) return;
     const std::string upper = ToUpperAscii(cmd);
     if (upper != "B" && upper != "D") {
-        SendConverseLine(s, cmd);
-    } else if (ChannelEngaged(s.conn())) {
-        DisconnectTerminal(s);
+        SendConverseLine(s, ch, cmd);
+    } else if (ChannelEngaged(s.link(ch))) {
+        DisconnectTerminal(s.links, s.link(ch));
     } else {
-        s.out().AppendConverseText("*** Not connected\r\n");
+        s.out(ch).AppendConverseText("*** Not connected\r\n");
     }
 }
 
-void SendConverseLine(Station& s, const std::string& text) {
+void SendConverseLine(Station& s, int ch, const std::string& text) {
     const std::string line(TrimSpaces(text));
-    if (s.conn().SessionActive) {
-        if (s.conn().DisconnectPending) {
-            s.out().AppendConverseText("*** Disconnect in progress\r\n");
+    if (s.link(ch).SessionActive) {
+        if (s.link(ch).DisconnectPending) {
+            s.out(ch).AppendConverseText("*** Disconnect in progress\r\n");
             return;
         }
-        QueueTxText(s, line + "\r");
-        ServiceTxQueue(s);
+        QueueTxText(s.links, s.link(ch), line + "\r");
+        ServiceTxQueue(s.links, s.link(ch));
         return;
     }
     if (line.empty()) return;
     if (EqualsIgnoreCase(std::string_view(line).substr(0, 2), "C "))
-        ConnectCommand(s, TrimSpaces(std::string_view(line).substr(2)));
+        ConnectCommand(s, ch, TrimSpaces(std::string_view(line).substr(2)));
     else
-        s.out().AppendConverseText("\r\n*** Not connected - type C <callsign> to connect\r\n");
+        s.out(ch).AppendConverseText("\r\n*** Not connected - type C <callsign> to connect\r\n");
 }

@@ -10,11 +10,11 @@
 class Station;
 
 // Enter pressed; lastLine is the pane's text after its last CR LF.
-void ConverseEnter(Station& s, const std::string& lastLine);
+void ConverseEnter(Station& s, int ch, const std::string& lastLine);
 // One local command while no session is active: B or D, or a line for SendConverseLine.
-void HandleLocalCommand(Station& s, const std::string& cmd);
+void HandleLocalCommand(Station& s, int ch, const std::string& cmd);
 // The input line with an older (or newer) typed line after its prompt in place
 // of what is typed there; nothing when the history has no such line.
 std::optional<std::string> RecallTypedLine(Station& s, const std::string& lastLine, bool older);
 // Sends the line in a session, or reads it as "C <callsign>" outside one.
-void SendConverseLine(Station& s, const std::string& line);
+void SendConverseLine(Station& s, int ch, const std::string& line);

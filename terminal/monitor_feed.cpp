@@ -14,6 +14,6 @@ void MonitorHeardFrame(Station& s, HeardFrame&& frame) {
     SaveHeardListWhenDue(s);
     if (frame.monitorLine.empty()) return;
     const OperatorSettings& choices = s.operatorSettings;
-    if (ShowsOnMonitor(choices, frame, s.MyCallsign))
+    if (ShowsOnMonitor(choices, frame, s.links.MyCallsign))
         s.out().AppendMonitorLine(MonitorText(choices, std::move(frame.monitorLine), now));
 }

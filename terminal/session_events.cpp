@@ -8,39 +8,38 @@
 namespace {
 const char* kLogsFolder = "Logs";
 
-void ReportLogFailure(Station& s) {
-    const std::string report = s.sessionLog().TakeFailureReport();
-    if (!report.empty()) s.out().AppendConverseText("\r\n" + report + "\r\n");
+void ReportLogFailure(Station& s, int ch) {
+    const std::string report = s.sessionLog(ch).TakeFailureReport();
+    if (!report.empty()) s.out(ch).AppendConverseText("\r\n" + report + "\r\n");
 }
 
 // Channels beyond the first keep their logs apart, so that two sessions'
 // lines never mix in one file.
-std::filesystem::path LogFolder(const Station& s) {
+std::filesystem::path LogFolder(const Station& s, int ch) {
     const std::filesystem::path logs = s.ProgramFolder() / kLogsFolder;
-    const int channel = s.channels.InHand;
-    return channel == 0 ? logs : logs / ("Channel " + std::to_string(channel + 1));
+    return ch == 0 ? logs : logs / ("Channel " + std::to_string(ch + 1));
 }
 }  // namespace
 
-void SessionStarted(Station& s, SessionOrigin origin) {
+void SessionStarted(Station& s, int ch, SessionOrigin origin) {
     // A remote that calls again starts afresh on a link whose session never ended.
-    SessionEnded(s);
+    SessionEnded(s, ch);
     const OperatorSettings choices = ReadOperatorSettings(s.userSettings());
     if (origin != SessionOrigin::Operator)
         s.attention().StationCalled({.showWindow = choices.callWindow, .sound = choices.callSound});
     if (!choices.sessionLogs) return;
-    s.sessionLog().Begin(LogFolder(s), s.conn().RemoteCallsign, origin, s.clock().Now());
-    ReportLogFailure(s);
+    s.sessionLog(ch).Begin(LogFolder(s, ch), s.link(ch).RemoteCallsign, origin, s.clock().Now());
+    ReportLogFailure(s, ch);
 }
 
-void SessionTextPassed(Station& s, SessionDirection direction, const std::string& text) {
-    if (!s.sessionLog().IsOpen()) return;
-    s.sessionLog().Text(direction, text, s.clock().Now());
-    ReportLogFailure(s);
+void SessionTextPassed(Station& s, int ch, SessionDirection direction, const std::string& text) {
+    if (!s.sessionLog(ch).IsOpen()) return;
+    s.sessionLog(ch).Text(direction, text, s.clock().Now());
+    ReportLogFailure(s, ch);
 }
 
-void SessionEnded(Station& s) {
-    if (!s.sessionLog().IsOpen()) return;
-    s.sessionLog().End(s.clock().Now());
-    ReportLogFailure(s);
+void SessionEnded(Station& s, int ch) {
+    if (!s.sessionLog(ch).IsOpen()) return;
+    s.sessionLog(ch).End(s.clock().Now());
+    ReportLogFailure(s, ch);
 }

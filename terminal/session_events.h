@@ -10,6 +10,6 @@
 
 class Station;
 
-void SessionStarted(Station& s, SessionOrigin origin);
-void SessionTextPassed(Station& s, SessionDirection direction, const std::string& text);
-void SessionEnded(Station& s);
+void SessionStarted(Station& s, int ch, SessionOrigin origin);
+void SessionTextPassed(Station& s, int ch, SessionDirection direction, const std::string& text);
+void SessionEnded(Station& s, int ch);

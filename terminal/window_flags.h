@@ -7,7 +7,6 @@
 #include "link/received_text.h"
 
 struct WindowFlags {
-    bool bProcessing = false;  // a KISS buffer pass is running
     bool TcpLinkOn = false;
     bool SerialLinkOn = false;
     std::string SerialMode;  // "KISS" or "NORMAL"

@@ -4,15 +4,16 @@
 #include "station/station.h"
 
 bool CarrierMayClose(Station& s) {
-    if (s.conn().SessionActive) {
-        DisconnectTerminal(s);
+    Link& shown = s.link(s.channels.Shown);
+    if (shown.SessionActive) {
+        DisconnectTerminal(s.links, shown);
         return false;
     }
-    return !CarrierHeldByAnotherChannel(s);
+    return !CarrierHeldByAnotherChannel(s.links, shown);
 }
 
 void CarrierClosed(Station& s) {
-    s.ActiveTransport = Transport::None;
+    s.links.transport = Transport::None;
     // The attempts' SABM retries would otherwise go out on the next carrier.
-    ForEachChannel(s.channels, [&s] { CancelConnectAttempt(s); });
+    for (int ch = 0; ch < s.links.Count; ++ch) CancelConnectAttempt(s.links, s.link(ch));
 }

@@ -63,13 +63,13 @@ std::string StoredHandshake(const Station& s) {
 // with LF CR, or a pair cut between two reads, would show a blank line after each.
 void ShowPlainSerialText(Station& s, std::string_view text) {
     const std::string shown = s.window.SerialLineEnds.Convert(text);
-    if (!shown.empty()) s.out().AppendConverseText(shown);
+    if (!shown.empty()) s.out(s.channels.Shown).AppendConverseText(shown);
 }
 
 void FailConnect(Station& s, const std::string& description) {
     s.dialogs().ShowMessage("Serial connect error: " + description, MessageIcon::Error);
     s.serial().Close();
-    s.ActiveTransport = Transport::None;
+    s.links.transport = Transport::None;
     s.window.SerialLinkOn = false;
 }
 
@@ -150,15 +150,15 @@ bool ConnectSerial(Station& s, int comPort) {
         FailConnect(s, error.description);
         return false;
     }
-    s.ActiveTransport = Transport::Serial;
+    s.links.transport = Transport::Serial;
     s.window.SerialMode = ReadSerialModeSetting(s.ProgramFolder());
     s.window.SerialLineEnds.Reset();
-    if (s.window.SerialMode == kSerialModeKiss) InitKissBuffer(s);
+    if (s.window.SerialMode == kSerialModeKiss) InitKissBuffer(s.links);
     const std::string opened = com + " @ " + *baud;
     s.out().ShowPortText(opened);
-    s.out().ShowStatus("Serial " + opened + " Open");
-    s.out().AppendConverseText("*** Serial " + opened + " open\r\n");
-    AppendPrompt(s);
+    s.out(s.channels.Shown).ShowStatus("Serial " + opened + " Open");
+    s.out(s.channels.Shown).AppendConverseText("*** Serial " + opened + " open\r\n");
+    AppendPrompt(s.links, s.link(s.channels.Shown));
     return true;
 }
 
@@ -170,22 +170,22 @@ bool SwitchSerialOff(Station& s) {
     if (!CarrierMayClose(s)) return false;
     s.serial().Close();
     s.window.SerialLinkOn = false;
-    s.out().ShowStatus("Ready");
-    s.out().AppendConverseText("*** Serial port closed\r\n");
+    s.out(s.channels.Shown).ShowStatus("Ready");
+    s.out(s.channels.Shown).AppendConverseText("*** Serial port closed\r\n");
     CarrierClosed(s);
     return true;
 }
 
 bool SerialPlainTextMode(const Station& s) {
     return ToUpperAscii(s.window.SerialMode) == kSerialModeNormal &&
-           s.ActiveTransport == Transport::Serial;
+           s.links.transport == Transport::Serial;
 }
 
 void MSComm1_OnComm(Station& s) {
     if (s.serial().BytesWaiting() <= 0) return;
     const Bytes bytes = s.serial().ReadAll();
     if (ToUpperAscii(s.window.SerialMode) != kSerialModeNormal)
-        AppendKissBytes(s, bytes);
+        AppendKissBytes(s.links, bytes);
     else
         ShowPlainSerialText(s, ToText(bytes));
 }

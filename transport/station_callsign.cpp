@@ -7,7 +7,7 @@
 
 bool TakeStationCallsign(Station& s, std::string_view boxText, MessageIcon icon) {
     CallsignCheck check = CheckCallsign(boxText);
-    s.MyCallsign = std::move(check.canonical);
+    s.links.MyCallsign = std::move(check.canonical);
     switch (check.fault) {
         case CallsignFault::None:
             return true;

@@ -22,19 +22,19 @@ void ConnectToModem(Station& s) {
 // the button switches it off.
 void ReconnectAfterDrop(Station& s) {
     const TcpLinkState& link = s.tcpLink;
-    ForEachChannel(s.channels, [&s, &link] {
-        const ConnectionState& c = s.conn();
+    for (int ch = 0; ch < s.links.Count; ++ch) {
+        Link& c = s.link(ch);
         const std::string lost = c.SessionActive ? c.RemoteCallsign : std::string();
-        if (ChannelEngaged(c)) ResetSession(s);
-        s.out().AppendConverseText(TcpDroppedLines(link.Host, link.Port, lost));
-        s.out().ShowStatus(std::string(kTcpLostStatus));
-    });
+        if (ChannelEngaged(c)) ResetSession(s.links, c);
+        s.out(ch).AppendConverseText(TcpDroppedLines(link.Host, link.Port, lost));
+        s.out(ch).ShowStatus(std::string(kTcpLostStatus));
+    }
     s.tcp().ScheduleTcpRetry();
 }
 
 void TakeTcpLinkOff(Station& s) {
     s.window.TcpLinkOn = false;
-    if (s.ActiveTransport == Transport::Tcp) s.ActiveTransport = Transport::None;
+    if (s.links.transport == Transport::Tcp) s.links.transport = Transport::None;
 }
 
 }  // namespace
@@ -42,9 +42,9 @@ void TakeTcpLinkOff(Station& s) {
 bool SwitchTcpOn(Station& s, std::string_view callsignText) {
     if (!TakeStationCallsign(s, callsignText, MessageIcon::None)) return false;
     CloseTcpSocket(s);
-    s.ActiveTransport = Transport::Tcp;
-    s.out().ShowStatus("Opening TCP...");
-    s.out().AppendConverseText("*** Opening TCP KISS port...\r\n");
+    s.links.transport = Transport::Tcp;
+    s.out(s.channels.Shown).ShowStatus("Opening TCP...");
+    s.out(s.channels.Shown).AppendConverseText("*** Opening TCP KISS port...\r\n");
     s.window.TcpLinkOn = true;
     // Last, since an attempt may fail before the call returns.
     ConnectToModem(s);
@@ -55,8 +55,8 @@ bool SwitchTcpOff(Station& s) {
     if (!CarrierMayClose(s)) return false;
     CloseTcpSocket(s);
     s.window.TcpLinkOn = false;
-    s.out().AppendConverseText("*** TCP disconnected\r\n");
-    s.out().ShowStatus("Ready");
+    s.out(s.channels.Shown).AppendConverseText("*** TCP disconnected\r\n");
+    s.out(s.channels.Shown).ShowStatus("Ready");
     CarrierClosed(s);
     return true;
 }
@@ -70,12 +70,13 @@ void OnTcpConnected(Station& s) {
     const bool again = s.tcpLink.RetryAttempt > 0;
     s.tcpLink.RetryAttempt = 0;
     s.window.TcpLinkOn = true;
-    s.ActiveTransport = Transport::Tcp;
-    InitKissBuffer(s);
-    s.out().ShowStatus("TCP connected");
-    s.out().AppendConverseText(again ? std::string(kTcpReconnectedLine)
-                                     : std::string("\r\n*** TCP connected\r\n"));
-    AppendPrompt(s);
+    s.links.transport = Transport::Tcp;
+    InitKissBuffer(s.links);
+    s.out(s.channels.Shown).ShowStatus("TCP connected");
+    s.out(s.channels.Shown)
+        .AppendConverseText(again ? std::string(kTcpReconnectedLine)
+                                  : std::string("\r\n*** TCP connected\r\n"));
+    AppendPrompt(s.links, s.link(s.channels.Shown));
 }
 
 bool OnTcpAttemptFailed(Station& s, TcpFailure failure, std::string_view description) {
@@ -84,8 +85,9 @@ bool OnTcpAttemptFailed(Station& s, TcpFailure failure, std::string_view descrip
         return false;
     }
     TakeTcpLinkOff(s);
-    s.out().AppendConverseText(TcpFailedLine(s.tcpLink.Host, s.tcpLink.Port, failure, description));
-    s.out().ShowStatus("Ready");
+    s.out(s.channels.Shown)
+        .AppendConverseText(TcpFailedLine(s.tcpLink.Host, s.tcpLink.Port, failure, description));
+    s.out(s.channels.Shown).ShowStatus("Ready");
     return true;
 }
 
@@ -95,20 +97,21 @@ bool OnTcpClosed(Station& s) {
         return false;
     }
     TakeTcpLinkOff(s);
-    ForEachChannel(s.channels, [&s] {
-        if (ChannelEngaged(s.conn())) {
-            ResetSession(s);
-            s.out().AppendConverseText("\r\n*** TCP connection closed\r\n");
-            AppendPrompt(s);
+    for (int ch = 0; ch < s.links.Count; ++ch) {
+        if (ChannelEngaged(s.link(ch))) {
+            ResetSession(s.links, s.link(ch));
+            s.out(ch).AppendConverseText("\r\n*** TCP connection closed\r\n");
+            AppendPrompt(s.links, s.link(ch));
         }
-        s.out().ShowStatus("Ready");
-    });
+        s.out(ch).ShowStatus("Ready");
+    }
     return true;
 }
 
 void OnTcpRetryDue(Station& s) {
     ++s.tcpLink.RetryAttempt;
     const ModemSettings modem = ReadModemSettings(s.userSettings());
-    s.out().ShowStatus(TcpReconnectStatus(modem.host, modem.port, s.tcpLink.RetryAttempt));
+    s.out(s.channels.Shown)
+        .ShowStatus(TcpReconnectStatus(modem.host, modem.port, s.tcpLink.RetryAttempt));
     ConnectToModem(s);
 }

@@ -37,8 +37,8 @@ struct SequenceEnd {
 // Writes each command with its CR and pause; the first failure, or the window
 // going away during a pause, stops it.
 SequenceEnd SendSequence(Station& s, TncSetupWindow& window, const TncCommands& tnc) {
-    const std::vector<std::string> commands = {"MYCALL " + s.MyCallsign, std::string(tnc.second),
-                                               std::string(tnc.third)};
+    const std::vector<std::string> commands = {"MYCALL " + s.links.MyCallsign,
+                                               std::string(tnc.second), std::string(tnc.third)};
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (SerialError error = s.serial().Write(ToBytes(commands[i] + "\r"))) return {error};
         if (!window.WaitMilliseconds(kPauses[i])) return {SerialError{}, true};
@@ -92,8 +92,8 @@ void SetTncToKiss(Station& s, TncSetupWindow& window, std::string_view tncText,
                                 MessageIcon::Error);
         return;
     }
-    InitKissBuffer(s);
+    InitKissBuffer(s.links);
     RestoreReceiving(s, window);
-    s.out().AppendConverseText("\r\n" + DoneMessage(tnc, name) + "\r\n");
-    AppendPrompt(s);
+    s.out(s.channels.Shown).AppendConverseText("\r\n" + DoneMessage(tnc, name) + "\r\n");
+    AppendPrompt(s.links, s.link(s.channels.Shown));
 }

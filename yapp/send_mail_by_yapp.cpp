@@ -13,12 +13,12 @@ std::string BrowseForFileStartingIn(Station& s, const std::string& startFolder) 
     return s.files().ChooseFileToOpen(startFolder, kYappFileFilter);
 }
 
-void SendMailByYapp(Station& s) {
-    if (!s.conn().SessionActive) {
+void SendMailByYapp(Station& s, int ch) {
+    if (!s.link(ch).SessionActive) {
         s.dialogs().ShowMessage("Not connected.", MessageIcon::None);
         return;
     }
-    if (s.yapp().YappMode == 2) {
+    if (s.yapp(ch).YappMode == 2) {
         s.dialogs().ShowMessage("A YAPP transfer is already in progress.", MessageIcon::None);
         return;
     }
@@ -37,5 +37,5 @@ void SendMailByYapp(Station& s) {
         return;
     }
     const std::string path = BrowseForFileStartingIn(s, folder);
-    if (!path.empty()) YappStartSend(s, path);
+    if (!path.empty()) YappStartSend(s, ch, path);
 }

@@ -12,4 +12,4 @@ inline constexpr const char* kYappFileFilter = "All Files (*.*)|*.*";
 std::string BrowseForFileStartingIn(Station& s, const std::string& startFolder);
 
 // What the button does.
-void SendMailByYapp(Station& s);
+void SendMailByYapp(Station& s, int ch);

@@ -7,7 +7,7 @@
 
 class Station;
 
-void CancelYappTransfer(Station& s);
+void CancelYappTransfer(Station& s, int ch);
 // Sends CN with the reason once this side has left the transfer; the remote's
 // CA answer is then dropped.
-void SendYappCancel(Station& s, const std::string& reason);
+void SendYappCancel(Station& s, int ch, const std::string& reason);

@@ -21,9 +21,9 @@ struct YappFile {
 
 // The file at path (text) when it can be sent, or nothing after a converse
 // line saying why not: missing, not a file, empty, too large, or not readable.
-std::optional<YappFile> OpenYappFile(Station& s, const std::string& path);
+std::optional<YappFile> OpenYappFile(Station& s, int ch, const std::string& path);
 
 // count bytes from pos of the file at path, or nothing after a converse line
 // saying why they cannot be read (the file shrank, or went away).
-std::optional<Bytes> ReadYappFilePiece(Station& s, const std::string& path, std::int32_t pos,
-                                       std::int32_t count);
+std::optional<Bytes> ReadYappFilePiece(Station& s, int ch, const std::string& path,
+                                       std::int32_t pos, std::int32_t count);

@@ -34,8 +34,8 @@ YappHeader ParseYappHeader(const Bytes& packet) {
     return header;
 }
 
-void AcceptYappHeader(Station& s, const Bytes& packet) {
-    YappState& y = s.yapp();
+void AcceptYappHeader(Station& s, int ch, const Bytes& packet) {
+    YappState& y = s.yapp(ch);
     const YappHeader header = ParseYappHeader(packet);
     y.YappRxFileName = header.fileName;
     y.YappRxExpectedSize = header.size;
@@ -43,9 +43,9 @@ void AcceptYappHeader(Station& s, const Bytes& packet) {
     y.YappRxData.clear();
     y.YappRxReported = 0;
     y.YappRxFinalized = false;
-    s.out().AppendConverseText("*** YAPP receiving: " + y.YappRxFileName + " (" +
-                               std::to_string(y.YappRxExpectedSize) + " bytes)\r\n");
-    s.progress().StartTransfer("Receiving", y.YappRxFileName, y.YappRxExpectedSize);
-    SendYappAck(s, yapp::kAckRF);
+    s.out(ch).AppendConverseText("*** YAPP receiving: " + y.YappRxFileName + " (" +
+                                 std::to_string(y.YappRxExpectedSize) + " bytes)\r\n");
+    s.progress(ch).StartTransfer("Receiving", y.YappRxFileName, y.YappRxExpectedSize);
+    SendYappAck(s, ch, yapp::kAckRF);
     y.YappRxState = WAIT_DATA;
 }

@@ -18,4 +18,4 @@ struct YappHeader {
 YappHeader ParseYappHeader(const Bytes& packet);
 
 // Takes the header, opens the progress window and answers RF.
-void AcceptYappHeader(Station& s, const Bytes& packet);
+void AcceptYappHeader(Station& s, int ch, const Bytes& packet);

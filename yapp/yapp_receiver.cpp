@@ -57,67 +57,67 @@ void Consume(YappState& y, std::size_t k) {
     y.YappRxBufferCount -= static_cast<std::int32_t>(k);
 }
 
-void AcceptData(Station& s, const Bytes& packet) {
-    YappState& y = s.yapp();
+void AcceptData(Station& s, int ch, const Bytes& packet) {
+    YappState& y = s.yapp(ch);
     const std::size_t length = DataPacketLength(packet[1]);
     y.YappRxData.insert(y.YappRxData.end(), packet.begin() + 2, packet.begin() + length);
     y.YappRxReceived += static_cast<std::int32_t>(length - 2);
     y.YappRxReported = y.YappRxReceived;
-    s.progress().UpdateProgress(y.YappRxReported, y.YappRxExpectedSize);
+    s.progress(ch).UpdateProgress(y.YappRxReported, y.YappRxExpectedSize);
     if (packet.size() > length) {
-        SendYappAck(s, yapp::kAckAF);
+        SendYappAck(s, ch, yapp::kAckAF);
         y.YappRxState = WAIT_EOT;
     }
 }
 
 // EF, ET or CN; false when the pass ends here.
-bool HandleEndPacket(Station& s, std::uint8_t kind) {
+bool HandleEndPacket(Station& s, int ch, std::uint8_t kind) {
     switch (kind) {
         case yapp::EF:
-            SendYappAck(s, yapp::kAckAF);
-            s.yapp().YappRxState = WAIT_EOT;
+            SendYappAck(s, ch, yapp::kAckAF);
+            s.yapp(ch).YappRxState = WAIT_EOT;
             return true;
         case yapp::ET:
-            FinalizeYappReceive(s);
+            FinalizeYappReceive(s, ch);
             return false;
         default:
-            SendYappAck(s, yapp::kAckCA);
-            YappRxCancelled(s);
+            SendYappAck(s, ch, yapp::kAckCA);
+            YappRxCancelled(s, ch);
             return false;
     }
 }
 
 // False when the pass ends here.
-bool HandlePacket(Station& s, const Bytes& packet) {
-    if (s.yapp().YappRxState == WAIT_HEADER) {
-        AcceptYappHeader(s, packet);
+bool HandlePacket(Station& s, int ch, const Bytes& packet) {
+    if (s.yapp(ch).YappRxState == WAIT_HEADER) {
+        AcceptYappHeader(s, ch, packet);
         return true;
     }
     if (packet[0] == yapp::DT) {
-        AcceptData(s, packet);
+        AcceptData(s, ch, packet);
         return true;
     }
-    return HandleEndPacket(s, packet[0]);
+    return HandleEndPacket(s, ch, packet[0]);
 }
 
 // The size check and the save; false after the converse line saying why not.
-bool KeepReceivedFile(Station& s) {
-    YappState& y = s.yapp();
+bool KeepReceivedFile(Station& s, int ch) {
+    YappState& y = s.yapp(ch);
     if (y.YappRxExpectedSize > 0 && y.YappRxReceived < y.YappRxExpectedSize) {
-        s.out().AppendConverseText("*** YAPP ERROR: Incomplete file (" +
-                                   std::to_string(y.YappRxReceived) + "/" +
-                                   std::to_string(y.YappRxExpectedSize) + " bytes)\r\n");
+        s.out(ch).AppendConverseText("*** YAPP ERROR: Incomplete file (" +
+                                     std::to_string(y.YappRxReceived) + "/" +
+                                     std::to_string(y.YappRxExpectedSize) + " bytes)\r\n");
         return false;
     }
     if (y.YappRxExpectedSize > 0)
         y.YappRxReceived = std::min(y.YappRxReceived, y.YappRxExpectedSize);
     y.YappRxData.resize(y.YappRxReceived);
-    return SaveYappFile(s, y.YappRxFileName, y.YappRxData);
+    return SaveYappFile(s, ch, y.YappRxFileName, y.YappRxData);
 }
 
 // Out of YAPP mode: text flows again.
-void EndReceive(Station& s) {
-    YappState& y = s.yapp();
+void EndReceive(Station& s, int ch) {
+    YappState& y = s.yapp(ch);
     y.YappRxFinalized = true;
     y.YappMode = 0;
     y.YappRxActive = false;
@@ -125,15 +125,15 @@ void EndReceive(Station& s) {
     y.YappRxState = RX_IDLE;
 }
 
-void RunPacketLoop(Station& s) {
-    YappState& y = s.yapp();
+void RunPacketLoop(Station& s, int ch) {
+    YappState& y = s.yapp(ch);
     while (y.YappRxBufferCount > 0) {
         const Framing f = FramePacket(y);
         if (f.kind == Framing::Wait) return;
         if (f.kind == Framing::Take) {
             const Bytes packet(y.YappRxBuffer.begin(), y.YappRxBuffer.begin() + f.length);
             Consume(y, f.length);
-            if (!HandlePacket(s, packet)) return;
+            if (!HandlePacket(s, ch, packet)) return;
         } else {
             Consume(y, f.length);
         }
@@ -141,88 +141,88 @@ void RunPacketLoop(Station& s) {
 }
 }  // namespace
 
-void SendYappAck(Station& s, std::uint8_t value) {
-    s.yapp().YappRxAnswer.insert(s.yapp().YappRxAnswer.end(), {yapp::ACK, value});
+void SendYappAck(Station& s, int ch, std::uint8_t value) {
+    s.yapp(ch).YappRxAnswer.insert(s.yapp(ch).YappRxAnswer.end(), {yapp::ACK, value});
 }
 
-void SendYappAnswer(Station& s) {
-    Bytes& answer = s.yapp().YappRxAnswer;
+void SendYappAnswer(Station& s, int ch) {
+    Bytes& answer = s.yapp(ch).YappRxAnswer;
     if (answer.empty()) return;
-    SendInformation(s, answer);
+    SendInformation(s.links, s.link(ch), answer);
     answer.clear();
 }
 
 // Frames we sent before the send-init stay kept until acknowledged: the ack
 // waits behind them when they fill the window, and the RR then answers the
 // send-init meanwhile.
-void YappReceiveStart(Station& s, int ns, const Bytes&) {
-    YappReset(s);
-    YappState& y = s.yapp();
+void YappReceiveStart(Station& s, int ch) {
+    YappReset(s, ch);
+    YappState& y = s.yapp(ch);
     y.YappMode = 2;
     y.YappRxActive = true;
     y.YappTxActive = false;
     y.YappRxState = WAIT_HEADER;
-    s.conn().RecvSeq = ns + 1;
-    const int sentBefore = s.conn().SendSeq;
-    SendYappAck(s, yapp::kAckRR);
-    SendYappAnswer(s);
+    const int sentBefore = s.link(ch).SendSeq;
+    SendYappAck(s, ch, yapp::kAckRR);
+    SendYappAnswer(s, ch);
     // With several frames in flight the ack's own N(R) is the acknowledgement:
     // a second frame would only hold the channel before the header can come.
-    if (s.conn().MaxOutstanding <= 1 || s.conn().SendSeq == sentBefore) AcknowledgeReceived(s);
+    if (s.link(ch).MaxOutstanding <= 1 || s.link(ch).SendSeq == sentBefore)
+        AcknowledgeReceived(s.links, s.link(ch));
 }
 
-void YappReceiveData(Station& s, const Bytes& info) {
-    YappState& y = s.yapp();
+void YappReceiveData(Station& s, int ch, const Bytes& info) {
+    YappState& y = s.yapp(ch);
     const std::size_t needed = y.YappRxBufferCount + info.size();
     if (needed > y.YappRxBuffer.size()) y.YappRxBuffer.resize(2 * needed + 1);
     std::copy(info.begin(), info.end(), y.YappRxBuffer.begin() + y.YappRxBufferCount);
     y.YappRxBufferCount += static_cast<std::int32_t>(info.size());
 
-    const int sentBefore = s.conn().SendSeq;
-    RunPacketLoop(s);
-    SendYappAnswer(s);
+    const int sentBefore = s.link(ch).SendSeq;
+    RunPacketLoop(s, ch);
+    SendYappAnswer(s, ch);
     // A frame the answer does not acknowledge, data blocks whole or in part
     // among them, is acknowledged by an RR: one for the frame, however many
     // blocks it ends.
-    if (s.conn().SendSeq == sentBefore) AcknowledgeReceived(s);
+    if (s.link(ch).SendSeq == sentBefore) AcknowledgeReceived(s.links, s.link(ch));
 }
 
-void YappRxHandleRR(Station& s, bool pollCommand) {
-    if (s.yapp().YappRxState == WAIT_EOT) {
-        SendYappAck(s, yapp::kAckAF);
-        SendYappAnswer(s);
+void YappRxHandleRR(Station& s, int ch, bool pollCommand) {
+    if (s.yapp(ch).YappRxState == WAIT_EOT) {
+        SendYappAck(s, ch, yapp::kAckAF);
+        SendYappAnswer(s, ch);
     } else if (pollCommand) {
-        SendRR_KISS(s, true, true);
+        SendRR_KISS(s.links, s.link(ch), true, true);
     }
 }
 
-void FinalizeYappReceive(Station& s) {
-    YappState& y = s.yapp();
+void FinalizeYappReceive(Station& s, int ch) {
+    YappState& y = s.yapp(ch);
     if (y.YappRxFinalized) return;
     const std::string name = y.YappRxFileName;
-    if (!KeepReceivedFile(s)) {
-        EndReceive(s);
-        SendYappAnswer(s);
-        SendYappCancel(s, "File not saved");
-        s.out().AppendConverseText("*** YAPP receive failed: " + name + "\r\n");
-        s.out().AppendConverseText("\r\ncmd:");
-        s.progress().StopTimer();
-        s.progress().Close();
+    if (!KeepReceivedFile(s, ch)) {
+        EndReceive(s, ch);
+        SendYappAnswer(s, ch);
+        SendYappCancel(s, ch, "File not saved");
+        s.out(ch).AppendConverseText("*** YAPP receive failed: " + name + "\r\n");
+        s.out(ch).AppendConverseText("\r\ncmd:");
+        s.progress(ch).StopTimer();
+        s.progress(ch).Close();
         return;
     }
-    SendYappAck(s, yapp::kAckAT);
-    EndReceive(s);
-    s.out().AppendConverseText("*** YAPP received: " + name + "\r\n");
-    s.out().AppendConverseText("\r\ncmd:");
-    s.progress().TransferComplete(name);
-    s.progress().Close();
+    SendYappAck(s, ch, yapp::kAckAT);
+    EndReceive(s, ch);
+    s.out(ch).AppendConverseText("*** YAPP received: " + name + "\r\n");
+    s.out(ch).AppendConverseText("\r\ncmd:");
+    s.progress(ch).TransferComplete(name);
+    s.progress(ch).Close();
 }
 
-void YappRxCancelled(Station& s) {
-    YappState& y = s.yapp();
+void YappRxCancelled(Station& s, int ch) {
+    YappState& y = s.yapp(ch);
     y.YappMode = 0;
     y.YappRxState = RX_IDLE;
     y.YappRxActive = false;
-    s.out().AppendConverseText("*** YAPP transfer cancelled\r\n");
-    s.out().AppendConverseText("\r\ncmd:\r\n");
+    s.out(ch).AppendConverseText("*** YAPP transfer cancelled\r\n");
+    s.out(ch).AppendConverseText("\r\ncmd:\r\n");
 }

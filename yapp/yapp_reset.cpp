@@ -3,8 +3,8 @@
 #include "station/station.h"
 #include "yapp/yapp_link.h"
 
-void YappReset(Station& s) {
-    YappState& y = s.yapp();
+void YappReset(Station& s, int ch) {
+    YappState& y = s.yapp(ch);
     y.YappRxFinalized = false;
     y.YappRxReceived = 0;
     y.YappRxData.clear();

@@ -16,8 +16,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-void ReportSaveFailure(Station& s, const std::string& path, const std::string& reason) {
-    s.out().AppendConverseText("*** YAPP ERROR: Cannot save " + path + ": " + reason + "\r\n");
+void ReportSaveFailure(Station& s, int ch, const std::string& path, const std::string& reason) {
+    s.out(ch).AppendConverseText("*** YAPP ERROR: Cannot save " + path + ": " + reason + "\r\n");
 }
 
 std::string Reason(const std::error_code& ec) { return ec.message(); }
@@ -33,20 +33,20 @@ std::string YappReceiveFolder(Station& s) {
     return folder;
 }
 
-bool SaveYappFile(Station& s, const std::string& name, const Bytes& data) {
+bool SaveYappFile(Station& s, int ch, const std::string& name, const Bytes& data) {
     const std::string folder = YappReceiveFolder(s);
     const std::string path = WithTrailingSeparator(folder) + name;
     std::error_code ec;
     if (!fs::is_directory(FileSystemPath(folder), ec) &&
         !fs::create_directory(FileSystemPath(folder), ec) && ec) {
-        ReportSaveFailure(s, path, "cannot create the folder: " + Reason(ec));
+        ReportSaveFailure(s, ch, path, "cannot create the folder: " + Reason(ec));
         return false;
     }
     const fs::path target = FileSystemPath(path);
     // A link is replaced, never followed; a folder is left for the write to refuse.
     const auto status = fs::symlink_status(target, ec);
     if (fs::exists(status) && !fs::is_directory(status) && !fs::remove(target, ec)) {
-        ReportSaveFailure(s, path, "cannot replace the file: " + Reason(ec));
+        ReportSaveFailure(s, ch, path, "cannot replace the file: " + Reason(ec));
         return false;
     }
     std::ofstream file(target, std::ios::binary | std::ios::trunc);
@@ -54,9 +54,9 @@ bool SaveYappFile(Station& s, const std::string& name, const Bytes& data) {
                static_cast<std::streamsize>(data.size()));
     file.close();
     if (!file) {
-        ReportSaveFailure(s, path, std::strerror(errno));
+        ReportSaveFailure(s, ch, path, std::strerror(errno));
         return false;
     }
-    s.out().AppendConverseText("*** YAPP saved to: " + path + "\r\n");
+    s.out(ch).AppendConverseText("*** YAPP saved to: " + path + "\r\n");
     return true;
 }

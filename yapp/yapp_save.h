@@ -13,4 +13,4 @@ std::string YappReceiveFolder(Station& s);
 
 // Writes data under the bare name in the receive folder, replacing a file of
 // that name. A failure is reported in the converse pane; false then.
-bool SaveYappFile(Station& s, const std::string& name, const Bytes& data);
+bool SaveYappFile(Station& s, int ch, const std::string& name, const Bytes& data);

@@ -32,67 +32,67 @@ void InitSendState(YappState& y, YappFile file) {
 // frame is full, and ET follows the last block at once: waiting for AF first
 // would cost the channel a turn-round for nothing, and the link delivers the
 // two in order.
-bool PacketsRunOn(const Station& s) { return s.conn().MaxOutstanding > 1; }
+bool PacketsRunOn(const Station& s, int ch) { return s.link(ch).MaxOutstanding > 1; }
 
 // Back to no transfer; the queue is emptied with it.
-void EndSend(Station& s) {
-    s.yapp().YappTxActive = false;
-    s.yapp().YappMode = 0;
-    s.yapp().TxState = TX_IDLE;
-    s.yapp().YappRxState = RX_IDLE;
-    YappReset(s);
-    s.conn().TxQueue.clear();
+void EndSend(Station& s, int ch) {
+    s.yapp(ch).YappTxActive = false;
+    s.yapp(ch).YappMode = 0;
+    s.yapp(ch).TxState = TX_IDLE;
+    s.yapp(ch).YappRxState = RX_IDLE;
+    YappReset(s, ch);
+    ClearTxQueue(s.link(ch));
 }
 
 // The file can no longer be read: the receiver is told by CN.
-void AbandonSend(Station& s) {
-    EndSend(s);
-    SendYappCancel(s, "File read error");
-    s.out().AppendConverseText("\r\ncmd:");
-    s.progress().StopTimer();
-    s.progress().Close();
+void AbandonSend(Station& s, int ch) {
+    EndSend(s, ch);
+    SendYappCancel(s, ch, "File read error");
+    s.out(ch).AppendConverseText("\r\ncmd:");
+    s.progress(ch).StopTimer();
+    s.progress(ch).Close();
 }
 
-void CompleteSend(Station& s) {
-    const std::string name = s.yapp().YappTxFileName;
-    EndSend(s);
-    s.out().AppendConverseText("*** YAPP complete: " + name + "\r\n");
-    s.out().AppendConverseText("\r\ncmd:");
-    s.progress().TransferComplete(name);
-    s.progress().Close();
+void CompleteSend(Station& s, int ch) {
+    const std::string name = s.yapp(ch).YappTxFileName;
+    EndSend(s, ch);
+    s.out(ch).AppendConverseText("*** YAPP complete: " + name + "\r\n");
+    s.out(ch).AppendConverseText("\r\ncmd:");
+    s.progress(ch).TransferComplete(name);
+    s.progress(ch).Close();
 }
 
-void HandleYappAck(Station& s, std::uint8_t value) {
-    YappState& y = s.yapp();
+void HandleYappAck(Station& s, int ch, std::uint8_t value) {
+    YappState& y = s.yapp(ch);
     if (y.TxState == TX_WAIT_RR && value == yapp::kAckRR) {
         y.TxState = TX_WAIT_RF;
         y.YappTxActive = true;
-        YappSendHeader(s);
+        YappSendHeader(s, ch);
     } else if (y.TxState == TX_WAIT_RF && (value == yapp::kAckRF || value == yapp::kAckRR)) {
         y.TxState = TX_DATA;
         y.YappTxFilePos = 0;
-        YappSendWhileWindowOpen(s);
+        YappSendWhileWindowOpen(s, ch);
     } else if (y.TxState == TX_DATA && value == yapp::kAckAF) {
         y.TxState = TX_WAIT_AT;
-        SendYappFrame(s, {yapp::ET, 0x01});
+        SendYappFrame(s, ch, {yapp::ET, 0x01});
     } else if (y.TxState == TX_WAIT_AT && value == yapp::kAckAT) {
-        CompleteSend(s);
+        CompleteSend(s, ch);
     }
 }
 
 // The receiver's packets in one I-frame, in order; AF and AT may share one.
-void HandleReceiverPackets(Station& s, const Bytes& info) {
+void HandleReceiverPackets(Station& s, int ch, const Bytes& info) {
     for (std::size_t at = 0; at + 2 <= info.size(); at += 2) {
         switch (info[at]) {
             case yapp::ACK:
-                HandleYappAck(s, info[at + 1]);
+                HandleYappAck(s, ch, info[at + 1]);
                 break;
             case yapp::CN:
-                EndSend(s);
-                s.out().AppendConverseText("*** YAPP cancelled\r\n");
-                return s.out().AppendConverseText("\r\ncmd:");
+                EndSend(s, ch);
+                s.out(ch).AppendConverseText("*** YAPP cancelled\r\n");
+                return s.out(ch).AppendConverseText("\r\ncmd:");
             case yapp::SI:
-                return s.out().AppendConverseText(
+                return s.out(ch).AppendConverseText(
                     "*** YAPP send request refused: a transfer is in progress\r\n");
             default:
                 return;
@@ -110,30 +110,30 @@ void TakeFromBlock(YappState& y, Bytes& frame, std::size_t field) {
 }
 
 // The block on its way is all sent: its data counts. True when it was the file's last.
-bool CountSentBlock(Station& s) {
-    YappState& y = s.yapp();
+bool CountSentBlock(Station& s, int ch) {
+    YappState& y = s.yapp(ch);
     if (!y.YappTxBlockPending) return false;
     y.YappTxBlockPending = false;
     y.YappTxFilePos += y.YappTxBlockDataLen;
-    s.progress().UpdateProgress(y.YappTxFilePos, y.YappTxFileSize);
+    s.progress(ch).UpdateProgress(y.YappTxFilePos, y.YappTxFileSize);
     return y.YappTxBlockFinal;
 }
 
 // The block on its way is counted, and the next block is read. False when the
 // file has no more, or cannot be read (the send ends).
-bool StartNextBlock(Station& s) {
-    YappState& y = s.yapp();
-    if (CountSentBlock(s)) return false;
+bool StartNextBlock(Station& s, int ch) {
+    YappState& y = s.yapp(ch);
+    if (CountSentBlock(s, ch)) return false;
     const std::int32_t remaining = y.YappTxFileSize - y.YappTxFilePos;
     if (remaining < 1) return false;
-    const auto data = ReadYappFilePiece(s, y.YappTxPath, y.YappTxFilePos,
+    const auto data = ReadYappFilePiece(s, ch, y.YappTxPath, y.YappTxFilePos,
                                         std::min(remaining, yapp::kMaxBlockData));
     if (!data) {
-        AbandonSend(s);
+        AbandonSend(s, ch);
         return false;
     }
     YappDataBlock block = BuildYappDataBlock(*data, remaining <= yapp::kMaxBlockData);
-    if (block.final && PacketsRunOn(s)) block.bytes.insert(block.bytes.end(), {yapp::ET, 0x01});
+    if (block.final && PacketsRunOn(s, ch)) block.bytes.insert(block.bytes.end(), {yapp::ET, 0x01});
     y.YappTxBlock = std::move(block.bytes);
     y.YappTxBlockTotal = static_cast<std::int32_t>(y.YappTxBlock.size());
     y.YappTxBlockFinal = block.final;
@@ -144,89 +144,92 @@ bool StartNextBlock(Station& s) {
 }
 }  // namespace
 
-void YappStartSend(Station& s, const std::string& path) {
-    if (!s.conn().SessionActive) {
-        s.out().AppendConverseText("*** Not connected\r\n");
+void YappStartSend(Station& s, int ch, const std::string& path) {
+    if (!s.link(ch).SessionActive) {
+        s.out(ch).AppendConverseText("*** Not connected\r\n");
         return;
     }
     // A receive may have begun while the file dialog was open.
-    if (s.yapp().YappMode == 2) {
-        s.out().AppendConverseText("*** YAPP transfer already in progress\r\n");
+    if (s.yapp(ch).YappMode == 2) {
+        s.out(ch).AppendConverseText("*** YAPP transfer already in progress\r\n");
         return;
     }
-    std::optional<YappFile> file = OpenYappFile(s, path);
+    std::optional<YappFile> file = OpenYappFile(s, ch, path);
     if (!file) return;
     if (!BuildYappHeader(file->name, file->size)) {
-        s.out().AppendConverseText(
+        s.out(ch).AppendConverseText(
             "*** YAPP ERROR: File name too long for a YAPP header: " + file->name + "\r\n");
         return;
     }
-    InitSendState(s.yapp(), std::move(*file));
-    const YappState& y = s.yapp();
-    s.out().AppendConverseText("*** YAPP sending: " + y.YappTxFileName + " (" +
-                               std::to_string(y.YappTxFileSize) + " bytes)\r\n");
-    s.progress().StartTransfer("Sending", y.YappTxFileName, y.YappTxFileSize);
-    SendYappFrame(s, {yapp::SI, 0x01});
+    InitSendState(s.yapp(ch), std::move(*file));
+    const YappState& y = s.yapp(ch);
+    s.out(ch).AppendConverseText("*** YAPP sending: " + y.YappTxFileName + " (" +
+                                 std::to_string(y.YappTxFileSize) + " bytes)\r\n");
+    s.progress(ch).StartTransfer("Sending", y.YappTxFileName, y.YappTxFileSize);
+    SendYappFrame(s, ch, {yapp::SI, 0x01});
 }
 
-void SendYappFrame(Station& s, const Bytes& bytes) { SendInformation(s, bytes); }
+void SendYappFrame(Station& s, int ch, const Bytes& bytes) {
+    SendInformation(s.links, s.link(ch), bytes);
+}
 
-void YappSendHeader(Station& s) {
+void YappSendHeader(Station& s, int ch) {
     // The length was checked when the send started.
-    SendYappFrame(s, *BuildYappHeader(s.yapp().YappTxFileName, s.yapp().YappTxHeaderSize));
+    SendYappFrame(s, ch, *BuildYappHeader(s.yapp(ch).YappTxFileName, s.yapp(ch).YappTxHeaderSize));
 }
 
-void YappSendNextBlock(Station& s) {
-    const YappState& y = s.yapp();
-    if (y.YappTxBlockPending && y.YappTxBlockPos < y.YappTxBlockTotal) return YappSendSegment(s);
-    if (StartNextBlock(s)) YappSendSegment(s);
+void YappSendNextBlock(Station& s, int ch) {
+    const YappState& y = s.yapp(ch);
+    if (y.YappTxBlockPending && y.YappTxBlockPos < y.YappTxBlockTotal)
+        return YappSendSegment(s, ch);
+    if (StartNextBlock(s, ch)) YappSendSegment(s, ch);
 }
 
-void YappSendSegment(Station& s) {
-    YappState& y = s.yapp();
+void YappSendSegment(Station& s, int ch) {
+    YappState& y = s.yapp(ch);
     if (!y.YappTxBlockPending) return;
     if (y.YappTxBlockPos >= y.YappTxBlockTotal) {
         y.YappTxBlockPending = false;
         return;
     }
-    const std::size_t field = s.conn().Parameters.yappField;
+    const std::size_t field = s.link(ch).Parameters.yappField;
     Bytes frame;
     TakeFromBlock(y, frame, field);
-    while (PacketsRunOn(s) && frame.size() < field && !y.YappTxBlockFinal) {
-        if (!StartNextBlock(s)) break;
+    while (PacketsRunOn(s, ch) && frame.size() < field && !y.YappTxBlockFinal) {
+        if (!StartNextBlock(s, ch)) break;
         TakeFromBlock(y, frame, field);
     }
     // Once the final block and its ET are handed over, only AT is awaited.
-    if (y.YappTxBlockFinal && y.YappTxBlockPos == y.YappTxBlockTotal && PacketsRunOn(s)) {
-        CountSentBlock(s);
+    if (y.YappTxBlockFinal && y.YappTxBlockPos == y.YappTxBlockTotal && PacketsRunOn(s, ch)) {
+        CountSentBlock(s, ch);
         y.TxState = TX_WAIT_AT;
     }
-    if (y.YappTxActive) SendYappFrame(s, frame);
+    if (y.YappTxActive) SendYappFrame(s, ch, frame);
 }
 
-void YappTxHandleAck(Station& s, const Bytes& info) {
-    const int sentBefore = s.conn().SendSeq;
-    HandleReceiverPackets(s, info);
+void YappTxHandleAck(Station& s, int ch, const Bytes& info) {
+    const int sentBefore = s.link(ch).SendSeq;
+    HandleReceiverPackets(s, ch, info);
     // Every I-frame is acknowledged: by the N(R) of our answer, or else by an
     // RR. The receiver's AT in particular gets no answer of its own.
-    if (s.conn().SendSeq == sentBefore) AcknowledgeReceived(s);
+    if (s.link(ch).SendSeq == sentBefore) AcknowledgeReceived(s.links, s.link(ch));
 }
 
-bool IsTextBeforeYappAnswer(const Station& s, const Bytes& info) {
-    if (s.yapp().TxState != TX_WAIT_RR || info.empty()) return false;
+bool IsTextBeforeYappAnswer(const Station& s, int ch, const Bytes& info) {
+    if (s.yapp(ch).TxState != TX_WAIT_RR || info.empty()) return false;
     return info[0] != yapp::ACK && info[0] != yapp::CN && info[0] != yapp::SI;
 }
 
-void YappTxHandleRR(Station& s, bool pollCommand) {
-    YappSendWhileWindowOpen(s);
-    if (pollCommand) SendRR_KISS(s, true, true);
+void YappTxHandleRR(Station& s, int ch, bool pollCommand) {
+    YappSendWhileWindowOpen(s, ch);
+    if (pollCommand) SendRR_KISS(s.links, s.link(ch), true, true);
 }
 
-void YappSendWhileWindowOpen(Station& s) {
-    auto& c = s.conn();
-    while (s.yapp().TxState == TX_DATA && LinkWindowOpen(s)) {
+void YappSendWhileWindowOpen(Station& s, int ch) {
+    auto& c = s.link(ch);
+    while (s.yapp(ch).TxState == TX_DATA && LinkWindowOpen(s.link(ch))) {
         const int sent = c.SendSeq;
-        YappSendNextBlock(s);
+        YappSendNextBlock(s, ch);
         if (c.SendSeq == sent) return;
     }
 }
@@ -235,10 +238,10 @@ void YappSendWhileWindowOpen(Station& s) {
 // REJ's N(R) on go out again under their own N(S), so the receiver gets the
 // rejected segment itself. New segments follow while the window has room, as
 // after an RR.
-void YappTxHandleREJ(Station& s) {
-    const int state = s.yapp().TxState;
+void YappTxHandleREJ(Station& s, int ch) {
+    const int state = s.yapp(ch).TxState;
     // Frames of the file are still kept when the end of transmission ran on.
-    if (state != TX_DATA && !(state == TX_WAIT_AT && PacketsRunOn(s))) return;
-    ResendUnacknowledged(s);
-    YappSendWhileWindowOpen(s);
+    if (state != TX_DATA && !(state == TX_WAIT_AT && PacketsRunOn(s, ch))) return;
+    ResendUnacknowledged(s.links, s.link(ch));
+    YappSendWhileWindowOpen(s, ch);
 }

@@ -13,11 +13,11 @@
 class Station;
 
 // Starts a send of the file at path (text); reports in the converse pane why not.
-void YappStartSend(Station& s, const std::string& path);
+void YappStartSend(Station& s, int ch, const std::string& path);
 // Sends the bytes in one I-frame.
-void SendYappFrame(Station& s, const Bytes& bytes);
-void YappSendHeader(Station& s);
-void YappSendNextBlock(Station& s);
-void YappSendSegment(Station& s);
+void SendYappFrame(Station& s, int ch, const Bytes& bytes);
+void YappSendHeader(Station& s, int ch);
+void YappSendNextBlock(Station& s, int ch);
+void YappSendSegment(Station& s, int ch);
 // Data segments while the link's window is open and the file has more.
-void YappSendWhileWindowOpen(Station& s);
+void YappSendWhileWindowOpen(Station& s, int ch);

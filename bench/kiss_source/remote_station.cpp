@@ -6,6 +6,7 @@
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
+#include "station/station_tick.h"
 
 class RemoteStation::Carrier final : public KissCarrier {
   public:
@@ -25,9 +26,9 @@ RemoteStation::RemoteStation(KissServer& server, const std::string& callsign,
     : carrier_(std::make_unique<Carrier>(server)),
       station_(Platform{.carrier = carrier_.get()}, folder),
       filter_(std::move(filter)) {
-    InitLinkState(station_);
-    station_.MyCallsign = callsign;
-    station_.ActiveTransport = Transport::Tcp;
+    InitLinks(station_.links);
+    station_.links.MyCallsign = callsign;
+    station_.links.transport = Transport::Tcp;
     station_.window.TcpLinkOn = true;
 }
 

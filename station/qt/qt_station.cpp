@@ -16,6 +16,6 @@ QtStation::QtStation(std::filesystem::path programFolder, QtStationServices serv
                    .files = services.files ? services.files : &files,
                    .attention = &attention},
           std::move(programFolder)) {
-    carrier.Attach(station.ActiveTransport);
+    carrier.Attach(station.links.transport);
     progress.Attach(station);
 }

@@ -11,8 +11,8 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "link/service_tick.h"
 #include "station/qt/qt_station.h"
+#include "station/station_tick.h"
 #include "terminal/beacon.h"
 #include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"

@@ -38,7 +38,7 @@ class FrmTerminal : public QWidget {
     void SetConverseBackground(std::uint32_t bgr);
     // Gives the text of every converse pane this colour (the setup window's "Text Color").
     void SetConverseTextColor(std::uint32_t bgr);
-    // Shows the channel's pane and puts the channel in hand (a tab, Alt+1..8).
+    // Shows the channel's pane, where the operator now types (a tab, Alt+1..8).
     void ShowChannel(int channel);
     ConverseChannels* Channels() const { return m_channels; }
     // The stored number of channels, kept at least up to the last engaged one.

@@ -17,7 +17,7 @@
 #include "transport/ui/serial_tnc_controls.h"
 #include "yapp/send_mail_by_yapp.h"
 
-void FrmTerminal::cmdLocalMailbox_Click() { OpenLocalMailbox(m_s); }
+void FrmTerminal::cmdLocalMailbox_Click() { OpenLocalMailbox(m_s, m_s.channels.Shown); }
 
 void FrmTerminal::Command1_Click() {
     if (!m_startWindow) return;
@@ -28,7 +28,7 @@ void FrmTerminal::Command1_Click() {
 
 void FrmTerminal::cmdConnectSerial_Click() { m_serial->cmdConnectSerial_Click(); }
 void FrmTerminal::Cmdsetkiss_Click() { m_serial->Cmdsetkiss_Click(); }
-void FrmTerminal::CmdSendYapp_Click() { SendMailByYapp(m_s); }
+void FrmTerminal::CmdSendYapp_Click() { SendMailByYapp(m_s, m_s.channels.Shown); }
 void FrmTerminal::Cmdserialport_Click() { m_serial->Cmdserialport_Click(); }
 
 void FrmTerminal::cmdBeaconToggle_Click() {

@@ -20,9 +20,9 @@ void FrmTerminal::WireConversePane(ConversePane& pane) {
 
 void FrmTerminal::ApplyChannelCount() {
     int count = ReadConverseSettings(m_s.userSettings()).channels;
-    for (int i = count; i < m_s.channels.Count; ++i)
-        if (ChannelEngaged(m_s.channels.Records[i].conn)) count = i + 1;
-    m_s.channels.Count = count;
+    for (int i = count; i < m_s.links.Count; ++i)
+        if (ChannelEngaged(m_s.link(i))) count = i + 1;
+    m_s.links.Count = count;
     ConversePane& first = *m_channels->Pane(0);
     m_channels->SetCount(count, [this, &first](ConversePane& pane) {
         pane.setFont(first.font());
@@ -35,7 +35,7 @@ void FrmTerminal::ApplyChannelCount() {
 }
 
 void FrmTerminal::ShowChannel(int channel) {
-    if (channel < 0 || channel >= m_s.channels.Count) return;
+    if (channel < 0 || channel >= m_s.links.Count) return;
     ChooseChannel(m_s, channel);
     m_channels->Show(channel);
     const bool hadFocus = TxtConverse->hasFocus();
@@ -46,8 +46,8 @@ void FrmTerminal::ShowChannel(int channel) {
 }
 
 void FrmTerminal::ShowChannelTabs() {
-    if (m_s.channels.Count == 1) return;
-    for (int i = 0; i < m_s.channels.Count; ++i) {
+    if (m_s.links.Count == 1) return;
+    for (int i = 0; i < m_s.links.Count; ++i) {
         const ChannelTabText tab = ChannelTab(m_s, i);
         m_channels->SetTab(i, FromCp1252(tab.text), FromCp1252(tab.accessibleName));
     }
@@ -55,7 +55,7 @@ void FrmTerminal::ShowChannelTabs() {
 
 void FrmTerminal::SetPaneInsertionStyle(int channel) {
     const DisplayState& d = m_s.display;
-    const bool session = m_s.channels.Records[channel].conn.SessionActive;
+    const bool session = m_s.link(channel).SessionActive;
     m_channels->Pane(channel)->SetInsertionStyle(
         {FromBgr(session ? d.ConverseTransmitColor : d.ConverseTextColor),
          UsableFontSize(d.TerminalFontSize)});

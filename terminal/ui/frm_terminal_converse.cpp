@@ -15,7 +15,8 @@
 namespace {
 ConversePane::Style TypingStyle(const Station& s) {
     const DisplayState& d = s.display;
-    const bool transmitting = !s.localView().LocalMailboxMode && s.conn().SessionActive;
+    const int shown = s.channels.Shown;
+    const bool transmitting = !s.localView(shown).LocalMailboxMode && s.link(shown).SessionActive;
     return {FromBgr(transmitting ? d.ConverseTransmitColor : d.ConverseTextColor),
             UsableFontSize(d.TerminalFontSize)};
 }
@@ -39,11 +40,11 @@ bool FrmTerminal::TxtConverse_KeyPress(QKeyEvent* key) {
 // after what the one before it wrote, as if the operator had typed them.
 void FrmTerminal::EnterConverseLines() {
     const QStringList pasted = TxtConverse->TakePastedLines();
-    ConverseEnter(m_s, TxtConverse->LastLine());
+    ConverseEnter(m_s, m_s.channels.Shown, TxtConverse->LastLine());
     for (const QString& line : pasted) {
         TxtConverse->TypeAtEnd(line, TypingStyle(m_s));
-        ConverseEnter(m_s, TxtConverse->LastLine());
+        ConverseEnter(m_s, m_s.channels.Shown, TxtConverse->LastLine());
     }
 }
 
-void FrmTerminal::Command3_Click() { DisconnectTerminal(m_s); }
+void FrmTerminal::Command3_Click() { DisconnectTerminal(m_s.links, m_s.link(m_s.channels.Shown)); }

@@ -56,10 +56,9 @@ void FrmTerminal::Form_Load() {
 
     m_s.window.SerialLinkOn = false;
     m_s.window.TcpLinkOn = false;
-    m_s.ActiveTransport = Transport::None;
+    m_s.links.transport = Transport::None;
     ApplyChannelCount();
-    ForEachChannel(m_s.channels, [this] { InitLinkState(m_s); });
-    InitKissBuffer(m_s);
+    InitLinks(m_s.links);
 
     Timer1->start(kServiceTickMs);
     // Channels shown later, when the setup window raises their count, start idle too.
@@ -139,8 +138,8 @@ void FrmTerminal::Form_Unload() {
     m_s.serial().Close();
     m_s.window.TcpLinkOn = false;
     m_s.window.SerialLinkOn = false;
-    m_s.ActiveTransport = Transport::None;
-    ForEachChannel(m_s.channels, [this] { ResetSession(m_s); });
+    m_s.links.transport = Transport::None;
+    for (int ch = 0; ch < m_s.links.Count; ++ch) ResetSession(m_s.links, m_s.link(ch));
     SaveHeardList(m_s);
 }
 

@@ -49,7 +49,7 @@ void FrmTerminal::wskiss_AttemptFailed(TcpFailure failure, const QString& descri
 void FrmTerminal::wskiss_DataArrival() {
     const MonitorPane::Batch batch(*TxtMonitor);
     const QByteArray waiting = m_qs.carrier.wskiss.readAll();
-    ReceiveKissBytes(m_s, Bytes(waiting.begin(), waiting.end()));
+    ReceiveKissBytes(m_s.links, Bytes(waiting.begin(), waiting.end()));
 }
 
 void FrmTerminal::wskiss_Close() {

@@ -23,15 +23,12 @@ void PaneOutput::Attach(Station& station, ConverseChannels& converse, MonitorPan
     m_port = &port;
 }
 
-ConversePane& PaneOutput::Converse() const { return *m_converse->Pane(m_station->channels.InHand); }
+ConversePane& PaneOutput::Converse(int channel) const { return *m_converse->Pane(channel); }
 
-Utf8Joiner& PaneOutput::ReceivedJoiner() { return m_received[m_station->channels.InHand]; }
-
-void PaneOutput::ShowStatus(const std::string& text) {
+void PaneOutput::ShowStatus(int channel, const std::string& text) {
     if (!Attached()) return;
-    const Channels& c = m_station->channels;
-    m_statusText[c.InHand] = text;
-    if (c.InHand == c.Shown) m_status->setText(FromCp1252(StatusLineText(text)));
+    m_statusText[channel] = text;
+    if (channel == m_station->channels.Shown) m_status->setText(FromCp1252(StatusLineText(text)));
 }
 
 void PaneOutput::ShowStatusOfEveryChannel(const std::string& text) {
@@ -45,28 +42,28 @@ void PaneOutput::ShowChannelStatus() {
         m_status->setText(FromCp1252(StatusLineText(m_statusText[m_station->channels.Shown])));
 }
 
-void PaneOutput::AppendConverseText(const std::string& text) {
+void PaneOutput::AppendConverseText(int channel, const std::string& text) {
     if (!Attached()) return;
-    ShowWaitingReceivedText();
+    ShowWaitingReceivedText(channel);
     DisplayState& d = m_station->display;
     d.TerminalFontSize = UsableFontSize(d.TerminalFontSize);
     const ConversePane::Style style{FromBgr(d.ConverseTextColor), d.TerminalFontSize};
-    Converse().AppendRun(text, style);
-    Converse().SetInsertionStyle(style);
+    Converse(channel).AppendRun(text, style);
+    Converse(channel).SetInsertionStyle(style);
 }
 
-void PaneOutput::AppendConverseLine(const std::string& line) {
+void PaneOutput::AppendConverseLine(int channel, const std::string& line) {
     if (!Attached()) return;
-    ShowWaitingReceivedText();
+    ShowWaitingReceivedText(channel);
     const DisplayState& d = m_station->display;
-    Converse().AppendRun("\r\n" + line + "\r\n",
-                         {FromBgr(d.ConverseTextColor), UsableFontSize(d.TerminalFontSize)});
+    Converse(channel).AppendRun("\r\n" + line + "\r\n",
+                                {FromBgr(d.ConverseTextColor), UsableFontSize(d.TerminalFontSize)});
 }
 
-void PaneOutput::AppendReceivedText(const std::string& text) {
+void PaneOutput::AppendReceivedText(int channel, const std::string& text) {
     if (!Attached()) return;
-    ConversePane& pane = Converse();
-    Utf8Joiner& joiner = ReceivedJoiner();
+    ConversePane& pane = Converse(channel);
+    Utf8Joiner& joiner = m_received[channel];
     const bool utf8 = pane.Encoding() == TextEncoding::Utf8;
     const std::string shown = utf8 ? joiner.Join(text) : joiner.Flush() + text;
     if (shown.empty()) return;
@@ -76,22 +73,23 @@ void PaneOutput::AppendReceivedText(const std::string& text) {
         pane.IsEmpty() || pane.EndsWithLineBreak() || pane.EndsInReceivedText();
     pane.AppendRun(noBreakNeeded ? shown : "\r\n" + shown, ReceivedStyle());
     Channels& c = m_station->channels;
-    if (c.InHand != c.Shown) c.Records[c.InHand].NewText = true;
+    if (channel != c.Shown) c.Records[channel].NewText = true;
 }
 
 // Unmarked, so that the remote's next text starts on a line of its own too.
 void PaneOutput::AppendRoutedText(const std::string& lines) {
     if (!Attached()) return;
-    ShowWaitingReceivedText();
-    ConversePane& pane = Converse();
+    const int shown = m_station->channels.Shown;
+    ShowWaitingReceivedText(shown);
+    ConversePane& pane = Converse(shown);
     const bool freshLine = pane.IsEmpty() || pane.EndsWithLineBreak();
     pane.AppendRun(freshLine ? lines : "\r\n" + lines, ReceivedStyle(false));
 }
 
 // The waiting bytes end the received text they were cut from.
-void PaneOutput::ShowWaitingReceivedText() {
-    const std::string waiting = ReceivedJoiner().Flush();
-    if (!waiting.empty()) Converse().AppendRun(waiting, ReceivedStyle());
+void PaneOutput::ShowWaitingReceivedText(int channel) {
+    const std::string waiting = m_received[channel].Flush();
+    if (!waiting.empty()) Converse(channel).AppendRun(waiting, ReceivedStyle());
 }
 
 ConversePane::Style PaneOutput::ReceivedStyle(bool remotesText) const {

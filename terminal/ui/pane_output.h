@@ -2,7 +2,7 @@
 // the monitor pane's lines and the status line. The station is built with this
 // object before the main window exists; the window attaches its panes when it
 // is built, and until then every output is discarded. Converse text and status
-// belong to the channel in hand: its pane takes the text, and the status line
+// belong to the channel named: its pane takes the text, and the status line
 // shows the status of the channel shown.
 #pragma once
 
@@ -28,21 +28,20 @@ class PaneOutput final : public Output {
     // Every channel, those not yet in use included, takes this status.
     void ShowStatusOfEveryChannel(const std::string& text);
 
-    void ShowStatus(const std::string& text) override;
-    void AppendConverseText(const std::string& text) override;
-    void AppendConverseLine(const std::string& line) override;
-    void AppendReceivedText(const std::string& text) override;
+    void ShowStatus(int channel, const std::string& text) override;
+    void AppendConverseText(int channel, const std::string& text) override;
+    void AppendConverseLine(int channel, const std::string& line) override;
+    void AppendReceivedText(int channel, const std::string& text) override;
     void AppendRoutedText(const std::string& lines) override;
     void AppendMonitorLine(const std::string& line) override;
     void ShowPortText(const std::string& text) override;
 
   private:
     bool Attached() const { return m_station != nullptr; }
-    ConversePane& Converse() const;
-    Utf8Joiner& ReceivedJoiner();
+    ConversePane& Converse(int channel) const;
     // Received bytes that wait for the rest of their character are shown as
     // they stand before anything else is written.
-    void ShowWaitingReceivedText();
+    void ShowWaitingReceivedText(int channel);
     // Bold in the received colour; marked as the remote's text or not.
     ConversePane::Style ReceivedStyle(bool remotesText = true) const;
 

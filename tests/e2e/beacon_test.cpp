@@ -12,6 +12,7 @@
 #include "link/connection.h"
 #include "link/service_tick.h"
 #include "station/station.h"
+#include "station/station_tick.h"
 #include "support/ax25_frames.h"
 #include "support/fakes.h"
 #include "support/hex.h"
@@ -42,9 +43,9 @@ TEST(BeaconOverRadio, RemoteHearsTheUiFrameToCqWithTheFourLines) {
     FakeClock clock;
     clock.now = 12 * 3600;
     Station s(Platform{.clock = &clock, .carrier = &carrier});
-    InitLinkState(s);
-    s.MyCallsign = "N0CALL-7";
-    s.ActiveTransport = Transport::Tcp;
+    InitLinks(s.links);
+    s.links.MyCallsign = "N0CALL-7";
+    s.links.transport = Transport::Tcp;
 
     ASSERT_EQ(ToggleBeacon(s, "1"), "Beacon ON");
     clock.Advance(0.1f);

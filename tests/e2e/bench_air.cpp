@@ -34,9 +34,9 @@ double Since(Clock::time_point start) {
 
 void SetWindow(HeadlessStation& station) {
     station.With([](Station& s) {
-        s.linkParameters.window = kWindow;
-        s.linkParameters.yappField = kField;
-        s.linkParameters.adaptiveT1 = true;
+        s.links.parameters.window = kWindow;
+        s.links.parameters.yappField = kField;
+        s.links.parameters.adaptiveT1 = true;
     });
 }
 
@@ -57,7 +57,7 @@ double OurYapp(bool window) {
     const std::string content = YappFileContent();
     folder.Write("DATA.BIN", content);
     const auto start = Clock::now();
-    a.With([&](Station& s) { YappStartSend(s, (folder.path() / "DATA.BIN").string()); });
+    a.With([&](Station& s) { YappStartSend(s, 0, (folder.path() / "DATA.BIN").string()); });
     const auto received = [](const Station&, const RecordingOutput& out) {
         return out.All("converse").find("*** YAPP received: DATA.BIN") != std::string::npos;
     };
@@ -102,7 +102,7 @@ double DirewolfToOurs(int k) {
     AgwClient remote(channel.AgwPortB());
     remote.Register("Q1AB");
     HeadlessStation ours(channel.KissPortA(), "N0CALL-1", folder.path());
-    ours.With([k](Station& s) { s.linkParameters.window = k; });
+    ours.With([k](Station& s) { s.links.parameters.window = k; });
     ours.Call("Q1AB");
     if (!ours.WaitConnected(30s) || !remote.WaitConnectNotices(1, 30s))
         throw std::runtime_error("no connection\n" + ours.Transcript());

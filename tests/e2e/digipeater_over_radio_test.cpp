@@ -60,7 +60,7 @@ class DigipeaterOverRadio : public ::testing::TestWithParam<CallCase> {
 TEST_P(DigipeaterOverRadio, CallThroughTheDigipeaterAndTalkBothWays) {
     const auto& c = GetParam();
     HeadlessStation& caller = c.stationCalls ? *station_ : *remote_;
-    caller.With([&](Station& s) { HandleLocalCommand(s, c.command); });
+    caller.With([&](Station& s) { HandleLocalCommand(s, 0, c.command); });
     ASSERT_TRUE(station_->WaitConnected(20s));
     ASSERT_TRUE(remote_->WaitConnected(10s));
 

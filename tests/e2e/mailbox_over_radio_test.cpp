@@ -76,8 +76,8 @@ TEST(MailboxOverRadio, CallerLeavesAMessageAndIsDisconnected) {
     EXPECT_TRUE(file.ends_with("\r\nMESSAGE-BEGIN\r\nHello\r\n\r\nWorld\r\nMESSAGE-END\r\n"))
         << file;
     station.With([](Station& s) {
-        OpenLocalMailbox(s);
-        ShowMailboxMessage(s, 1);
+        OpenLocalMailbox(s, 0);
+        ShowMailboxMessage(s, 0, 1);
     });
     const std::string pane = station.ConverseText();
     EXPECT_NE(pane.find("1  From: Q1AB  "), std::string::npos) << pane;

@@ -41,7 +41,7 @@ TEST_P(YappOverRadio, TwentyKilobytesArriveIdentical) {
     HeadlessStation& receiver = GetParam() ? b : a;
     FakeProgressView& receiverProgress = GetParam() ? progressB : progressA;
     FakeProgressView& senderProgress = GetParam() ? progressA : progressB;
-    sender.With([&](Station& s) { YappStartSend(s, (folder.path() / "DATA.BIN").string()); });
+    sender.With([&](Station& s) { YappStartSend(s, 0, (folder.path() / "DATA.BIN").string()); });
 
     ASSERT_TRUE(sender.WaitUntil(YappFinished, kYappTransferTimeout)) << failure();
     ASSERT_TRUE(receiver.WaitUntil(YappFinished, 10s)) << failure();
@@ -71,7 +71,7 @@ TEST(YappOverRadioFailure, FileTheReceiverCannotSaveFailsAtTheSender) {
     a.Call("Q1AB");
     ASSERT_TRUE(a.WaitConnected(30s)) << failure();
     folder.Write("DATA.BIN", YappFileContent().substr(0, 1000));
-    a.With([&](Station& s) { YappStartSend(s, (folder.path() / "DATA.BIN").string()); });
+    a.With([&](Station& s) { YappStartSend(s, 0, (folder.path() / "DATA.BIN").string()); });
 
     ASSERT_TRUE(a.WaitUntil(YappFinished, 120s)) << failure();
     ASSERT_TRUE(b.WaitUntil(YappFinished, 10s)) << failure();

@@ -24,7 +24,7 @@ void CheckKissBuffer(const KissBuffer& k) {
     FUZZ_CHECK(k.KissRxCount <= kMaxKissFrameBytes + 2);
 }
 
-void CheckConnection(const ConnectionState& c) {
+void CheckConnection(const Link& c) {
     FUZZ_CHECK(c.OutstandingCount >= 0 && c.OutstandingCount <= 7);
     FUZZ_CHECK(c.Unacknowledged.size() <= 7);
     // The outstanding count is the frames kept for sending again, V(A) to V(S).
@@ -60,8 +60,8 @@ Bytes FrameFromRemote(FuzzInput& in) {
 void Step(TestStation& t, FuzzInput& in) {
     switch (in.Byte() % 5) {
         case 0:  // bytes as the carrier delivers them
-            AppendKissBytes(t.s, in.Run());
-            RunKissPass(t.s);
+            AppendKissBytes(t.s.links, in.Run());
+            RunKissPass(t.s.links);
             break;
         case 1:
             t.Receive(FrameFromRemote(in));
@@ -74,7 +74,7 @@ void Step(TestStation& t, FuzzInput& in) {
             t.log.clear();
             break;
         case 4:
-            QueueTxText(t.s, in.Text());
+            QueueTxText(t.s.links, t.s.link(0), in.Text());
             break;
     }
 }
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     t.Connect("Q1AB");
     for (int steps = 0; !in.Done() && steps < 256; ++steps) {
         Step(t, in);
-        CheckKissBuffer(t.s.kiss);
-        CheckConnection(t.s.conn());
+        CheckKissBuffer(t.s.links.kiss);
+        CheckConnection(t.s.link(0));
         CheckWritten(t.carrier);
         t.out.Clear();
     }

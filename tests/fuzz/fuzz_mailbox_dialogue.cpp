@@ -34,7 +34,7 @@ struct Caller {
         t.Receive(Ax25(kMailbox, kCaller, Marking::Command, kSABM | kPollFinal));
     }
     void Say(const std::string& text) {
-        const int nr = t.s.conn().SendSeq;
+        const int nr = t.s.link(0).SendSeq;
         t.Receive(Ax25(kMailbox, kCaller, Marking::Command, IControl(nr, ns), 0xF0, text));
         ns = (ns + 1) % 8;
     }

@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dir.Write("PersonalMailbox/MSG0001.MSG", content);
     const auto listed = ListMailboxMessages(s);
     FUZZ_CHECK(listed.size() == 1 && Same(listed[0], parsed));
-    ShowLocalMailbox(s);
-    ShowMailboxMessage(s, 1);
+    ShowLocalMailbox(s, 0);
+    ShowMailboxMessage(s, 0, 1);
     FUZZ_CHECK(out.All("converse").find(parsed.Body) != std::string::npos);
     return 0;
 }

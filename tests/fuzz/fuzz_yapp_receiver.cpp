@@ -55,14 +55,14 @@ Bytes Packet(FuzzInput& in) {
 }
 
 void SendInfo(TestStation& t, int ns, const Bytes& info) {
-    Bytes frame = Ax25("N0CALL", "Q1AB", Marking::Command, IControl(t.s.conn().SendSeq, ns));
+    Bytes frame = Ax25("N0CALL", "Q1AB", Marking::Command, IControl(t.s.link(0).SendSeq, ns));
     frame.push_back(0xF0);
     frame.insert(frame.end(), info.begin(), info.end());
     t.Receive(frame);
 }
 
 void Step(TestStation& t, FuzzInput& in) {
-    const int inSequence = t.s.conn().RecvSeq;
+    const int inSequence = t.s.link(0).RecvSeq;
     switch (in.Byte() % 6) {
         case 0:
             SendInfo(t, inSequence, {yapp::SI, 0x01});
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     t.Connect("Q1AB");
     for (int steps = 0; !in.Done() && steps < 256; ++steps) {
         Step(t, in);
-        const YappState& y = t.s.yapp();
+        const YappState& y = t.s.yapp(0);
         FUZZ_CHECK(y.YappRxBufferCount >= 0 && y.YappRxBufferCount <= kMaxWaitingBytes);
         FUZZ_CHECK(y.YappRxBufferCount <= static_cast<std::int32_t>(y.YappRxBuffer.size()));
         FUZZ_CHECK(y.YappMode == 0 || y.YappMode == 2);

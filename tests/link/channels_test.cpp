@@ -24,15 +24,15 @@ std::string Hx(const Bytes& b) { return ToHex(b); }
 struct ThreeChannels : ::testing::Test {
     TestStation t;
     void SetUp() override {
-        t.s.channels.Count = 3;
+        t.s.links.Count = 3;
         t.s.mailbox.PersonalMailboxEnabled = true;
         t.s.mailbox.MailboxCallsign = "N0CALL-3";
     }
     // The remote on each channel, "" where it is idle.
     std::vector<std::string> Remotes() {
         std::vector<std::string> remotes;
-        for (int i = 0; i < t.s.channels.Count; ++i) {
-            const ConnectionState& c = t.s.channels.Records[i].conn;
+        for (int i = 0; i < t.s.links.Count; ++i) {
+            const Link& c = t.s.link(i);
             remotes.push_back(c.SessionActive ? c.RemoteCallsign : "");
         }
         return remotes;
@@ -52,7 +52,7 @@ TEST_F(ThreeChannels, CallsTakeTheLowestIdleChannelAndAFullHouseGetsDm) {
     EXPECT_EQ(t.out.AllOn("converse", 1), "\r\n*** Connected to Q1CD-1\r\n");
     EXPECT_NE(t.out.AllOn("converse", 2).find("Personal Mailbox connection from Q1EF"),
               std::string::npos);
-    EXPECT_EQ(t.s.channels.InHand, 0) << "a call leaves the operator's channel in hand";
+    EXPECT_EQ(t.s.channels.Shown, 0) << "a call leaves the channel shown";
     t.Sent();
 
     Call("Q1GH");
@@ -75,20 +75,20 @@ TEST_F(ThreeChannels, TheSameStationMayHoldTheOperatorAndTheMailboxAtOnce) {
     t.Sent();
     t.Receive(Ax25("N0CALL", "Q1AB", Cmd, IControl(0, 0), 0xF0, "hello\r"));
     EXPECT_EQ(t.out.AllOn("received", 0), "hello\r\n");
-    EXPECT_EQ(t.s.channels.Records[0].conn.RecvSeq, 1);
-    EXPECT_EQ(t.s.channels.Records[1].conn.RecvSeq, 0);
+    EXPECT_EQ(t.s.link(0).RecvSeq, 1);
+    EXPECT_EQ(t.s.link(1).RecvSeq, 0);
 }
 
 TEST_F(ThreeChannels, ACallFromABusyChannelNamesAFreeOne) {
-    SendConverseLine(t.s, "C Q1AB");
+    SendConverseLine(t.s, 0, "C Q1AB");
     t.out.Clear();
-    SendConverseLine(t.s, "C Q1CD");
+    SendConverseLine(t.s, 0, "C Q1CD");
     EXPECT_EQ(t.out.All("converse"),
               "*** Connection attempt already in progress\r\n*** Channel 2 is free (Alt+2)\r\n");
     Call("Q1CD");
     Call("Q1EF");
     t.out.Clear();
-    SendConverseLine(t.s, "C Q1GH");
+    SendConverseLine(t.s, 0, "C Q1GH");
     EXPECT_EQ(t.out.All("converse"),
               "*** Connection attempt already in progress\r\n*** Every channel is busy\r\n");
 }
@@ -104,23 +104,20 @@ TEST(OneChannel, KeepsTheSingleSessionBusyRule) {
     // The connected station reaching the mailbox takes the one channel over.
     t.Receive(Ax25("N0CALL-3", "Q1AB", Cmd, kSabmP));
     EXPECT_EQ(t.Sent().front(), Hx(Ax25("Q1AB", "N0CALL-3", Rsp, kUaF)));
-    EXPECT_TRUE(t.s.mailboxSession().PersonalMailboxSession);
+    EXPECT_TRUE(t.s.mailboxSession(0).PersonalMailboxSession);
 }
 
 // Two sessions, each with one I-frame of ours unacknowledged.
 struct TwoSessions : ::testing::Test {
     TestStation t;
     void SetUp() override {
-        t.s.channels.Count = 2;
+        t.s.links.Count = 2;
         t.Connect("Q1AB");
         t.Receive(Ax25("N0CALL", "Q1CD", Cmd, kSabmP));
-        for (int channel : {0, 1}) {
-            ChannelInHand inHand(t.s.channels, channel);
-            SendConverseLine(t.s, channel == 0 ? "to ab" : "to cd");
-        }
+        for (int channel : {0, 1}) SendConverseLine(t.s, channel, channel == 0 ? "to ab" : "to cd");
         t.Sent();
     }
-    const ConnectionState& On(int channel) { return t.s.channels.Records[channel].conn; }
+    const Link& On(int channel) { return t.s.link(channel); }
 };
 
 TEST_F(TwoSessions, EachChannelSendsItsOwnText) {
@@ -131,7 +128,7 @@ TEST_F(TwoSessions, EachChannelSendsItsOwnText) {
 }
 
 TEST_F(TwoSessions, RejOrRrOnOneChannelNeverTouchesTheOther) {
-    const ConnectionState before = On(1);
+    const Link before = On(1);
     t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kREJ, 0)));
     EXPECT_EQ(t.Sent(), std::vector<std::string>{
                             Hx(Ax25("Q1AB", "N0CALL", Cmd, IControl(0, 0), 0xF0, "to ab\r"))});
@@ -154,18 +151,17 @@ TEST_F(TwoSessions, T1OfOneChannelPollsOnlyItsRemote) {
 }
 
 TEST_F(TwoSessions, ConnectingToARemoteHeldOnAnotherChannelIsRefused) {
-    t.s.channels.Count = 3;
-    ChannelInHand third(t.s.channels, 2);
-    SendConverseLine(t.s, "C Q1CD");
+    t.s.links.Count = 3;
+    SendConverseLine(t.s, 2, "C Q1CD");
     EXPECT_EQ(t.out.AllOn("converse", 2), "*** Already connected to Q1CD on channel 2\r\n");
     EXPECT_TRUE(t.Sent().empty());
 }
 
 TEST_F(TwoSessions, TheCarrierStaysOnWhileAnotherChannelIsConnected) {
-    t.s.channels.Count = 3;
-    t.s.ActiveTransport = Transport::Serial;
+    t.s.links.Count = 3;
+    t.s.links.transport = Transport::Serial;
     t.s.window.SerialLinkOn = true;
-    ChannelInHand idle(t.s.channels, 2);
+    t.s.channels.Shown = 2;
     EXPECT_FALSE(SwitchSerialOff(t.s));
     EXPECT_EQ(t.out.AllOn("converse", 2), "*** Channel 1 is connected - disconnect it first\r\n");
     EXPECT_TRUE(t.s.window.SerialLinkOn);

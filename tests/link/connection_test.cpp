@@ -31,17 +31,17 @@ void ExpectAbout(const std::vector<double>& got, const std::vector<double>& want
 
 TEST(ConnectToRemote, RefusesWithoutCallsignsOrWhenConnected) {
     TestStation noCall("");
-    noCall.s.conn().RemoteCallsign = "Q1AB";
-    ConnectToRemote(noCall.s);
+    noCall.s.link(0).RemoteCallsign = "Q1AB";
+    ConnectToRemote(noCall.s.links, noCall.s.link(0));
     EXPECT_EQ(noCall.out.All("converse"), "*** Set your callsign first\r\n");
 
     TestStation noRemote;
-    ConnectToRemote(noRemote.s);
+    ConnectToRemote(noRemote.s.links, noRemote.s.link(0));
     EXPECT_EQ(noRemote.out.All("converse"), "*** No remote callsign - type C <callsign>\r\n");
 
     TestStation connected;
     connected.Connect();
-    ConnectToRemote(connected.s);
+    ConnectToRemote(connected.s.links, connected.s.link(0));
     EXPECT_EQ(connected.out.All("converse"), "*** Already connected\r\n");
     EXPECT_TRUE(connected.Sent().empty());
     for (auto* t : {&noCall, &noRemote}) EXPECT_TRUE(t->Sent().empty());
@@ -50,8 +50,8 @@ TEST(ConnectToRemote, RefusesWithoutCallsignsOrWhenConnected) {
 TEST(ConnectToRemote, RepeatsTheSabmEveryThreeSecondsThenGivesUp) {
     TestStation t;
     const double start = t.Time();
-    t.s.conn().RemoteCallsign = "q1ab";
-    ConnectToRemote(t.s);
+    t.s.link(0).RemoteCallsign = "q1ab";
+    ConnectToRemote(t.s.links, t.s.link(0));
     const std::string sabm = Hx(Ax25("Q1AB", "N0CALL", Cmd, 0x3F));
     EXPECT_EQ(t.Sent(), std::vector<std::string>{sabm});
     EXPECT_EQ(t.out.LastStatus(), "Connecting to q1ab...");
@@ -61,15 +61,15 @@ TEST(ConnectToRemote, RepeatsTheSabmEveryThreeSecondsThenGivesUp) {
     t.RunFor(0.3);
     EXPECT_EQ(t.out.All("converse"), "\r\n*** No response from q1ab\r\n" + kPrompt);
     EXPECT_EQ(t.out.LastStatus(), "Ready");
-    EXPECT_TRUE(t.s.conn().RemoteCallsign.empty());
-    EXPECT_FALSE(t.s.conn().ConnectPending);
+    EXPECT_TRUE(t.s.link(0).RemoteCallsign.empty());
+    EXPECT_FALSE(t.s.link(0).ConnectPending);
 }
 
 TEST(ConnectToRemote, TimesOutAcrossMidnightAsAtAnyOtherTime) {
     TestStation t;
     t.SetTime(86398.0);  // 23:59:58
-    t.s.conn().RemoteCallsign = "Q1AB";
-    ConnectToRemote(t.s);
+    t.s.link(0).RemoteCallsign = "Q1AB";
+    ConnectToRemote(t.s.links, t.s.link(0));
     t.Sent();
     t.RunFor(3.5);
     ExpectAbout(TimesOf(t, Hx(Ax25("Q1AB", "N0CALL", Cmd, 0x3F)), 86398.0), {3});
@@ -77,21 +77,21 @@ TEST(ConnectToRemote, TimesOutAcrossMidnightAsAtAnyOtherTime) {
 
 TEST(ConnectToRemote, UaEstablishesDmRefuses) {
     TestStation t;
-    t.s.conn().RemoteCallsign = "Q1AB";
-    ConnectToRemote(t.s);
+    t.s.link(0).RemoteCallsign = "Q1AB";
+    ConnectToRemote(t.s.links, t.s.link(0));
     t.Receive(Ax25("N0CALL", "Q1AB", Rsp, 0x73));
-    EXPECT_TRUE(t.s.conn().SessionActive);
-    EXPECT_FALSE(t.s.conn().ConnectPending);
+    EXPECT_TRUE(t.s.link(0).SessionActive);
+    EXPECT_FALSE(t.s.link(0).ConnectPending);
     EXPECT_EQ(t.out.All("converse"), "\r\n*** Connected to Q1AB\r\n");
     EXPECT_EQ(t.out.LastStatus(), "Connected to Q1AB");
 
     TestStation refused;
-    refused.s.conn().RemoteCallsign = "Q1AB";
-    ConnectToRemote(refused.s);
+    refused.s.link(0).RemoteCallsign = "Q1AB";
+    ConnectToRemote(refused.s.links, refused.s.link(0));
     refused.Receive(Ax25("N0CALL", "Q1AB", Rsp, 0x1F));
     EXPECT_EQ(refused.out.All("converse"), "\r\n*** Connection refused by Q1AB\r\n" + kPrompt);
-    EXPECT_EQ(refused.s.conn().RemoteCallsign, "Q1AB");
-    EXPECT_FALSE(refused.s.conn().ConnectPending);
+    EXPECT_EQ(refused.s.link(0).RemoteCallsign, "Q1AB");
+    EXPECT_FALSE(refused.s.link(0).ConnectPending);
 }
 
 struct SabmCase {
@@ -111,7 +111,7 @@ TEST_P(IncomingSabm, AcceptsRefusesOrIgnores) {
     if (c.connected) t.Connect("Q1AB");
     t.Receive(c.frame);
     EXPECT_EQ(t.Sent(), c.sent);
-    EXPECT_EQ(t.s.conn().SessionActive, c.activeAfter);
+    EXPECT_EQ(t.s.link(0).SessionActive, c.activeAfter);
     EXPECT_EQ(t.out.All("converse"), c.converse);
 }
 
@@ -180,32 +180,32 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IncomingSabm, RestartResetsTheSequenceNumbers) {
     TestStation t;
     t.Connect();
-    t.s.conn().SendSeq = 3;
-    t.s.conn().RecvSeq = 5;
-    t.s.conn().TxQueue = "pending";
+    t.s.link(0).SendSeq = 3;
+    t.s.link(0).RecvSeq = 5;
+    t.s.link(0).TxQueue = "pending";
     t.Receive(Ax25("N0CALL", "Q1AB", Cmd, 0x3F));
-    EXPECT_EQ(t.s.conn().SendSeq, 0);
-    EXPECT_EQ(t.s.conn().RecvSeq, 0);
-    EXPECT_TRUE(t.s.conn().TxQueue.empty());
+    EXPECT_EQ(t.s.link(0).SendSeq, 0);
+    EXPECT_EQ(t.s.link(0).RecvSeq, 0);
+    EXPECT_TRUE(t.s.link(0).TxQueue.empty());
 }
 
 TEST(Disconnect, RepeatsTheDiscEveryTwoSecondsThenDrops) {
     TestStation t;
     t.Connect();
     const double start = t.Time();
-    DisconnectTerminal(t.s);
+    DisconnectTerminal(t.s.links, t.s.link(0));
     const std::string disc = Hx(Ax25("Q1AB", "N0CALL", Cmd, 0x53));
     EXPECT_EQ(t.Sent(), std::vector<std::string>{disc});
-    DisconnectTerminal(t.s);
+    DisconnectTerminal(t.s.links, t.s.link(0));
     EXPECT_EQ(t.out.All("converse"), "*** Disconnect already in progress\r\n");
     t.out.Clear();
     t.RunFor(7.9);
     ExpectAbout(TimesOf(t, disc, start), {2, 4, 6});
-    EXPECT_TRUE(t.s.conn().SessionActive);
+    EXPECT_TRUE(t.s.link(0).SessionActive);
     t.RunFor(0.3);
     EXPECT_EQ(t.out.All("converse"),
               "\r\n*** Disconnected from Q1AB - no UA/DM received\r\n" + kPrompt);
-    EXPECT_FALSE(t.s.conn().SessionActive);
+    EXPECT_FALSE(t.s.link(0).SessionActive);
     EXPECT_EQ(t.out.LastStatus(), "Ready");
 }
 
@@ -223,11 +223,11 @@ TEST_P(ConnectionEnd, EndsWithTheRightWords) {
     const auto& c = GetParam();
     TestStation t;
     t.Connect();
-    if (c.discFirst) DisconnectTerminal(t.s);
+    if (c.discFirst) DisconnectTerminal(t.s.links, t.s.link(0));
     t.Sent();
     t.Receive(c.frame);
     EXPECT_EQ(t.Sent(), c.sent);
-    EXPECT_FALSE(t.s.conn().SessionActive);
+    EXPECT_FALSE(t.s.link(0).SessionActive);
     EXPECT_EQ(t.out.All("converse"), c.converse + kPrompt);
     EXPECT_EQ(t.out.LastStatus(), "Ready");
 }
@@ -277,19 +277,19 @@ TEST_P(DmToUs, EndsOnlyTheSessionItIsAddressedTo) {
         t.Receive(Ax25("N0CALL-3", "Q1AB", Cmd, 0x3F));
     else
         t.Connect();
-    if (c.discFirst) DisconnectTerminal(t.s);
+    if (c.discFirst) DisconnectTerminal(t.s.links, t.s.link(0));
     t.out.Clear();
     t.Sent();
     t.Receive(Ax25(c.destination, "Q1AB", Rsp, 0x1F));
     t.RunFor(10);  // past every DISC retry: no late "no UA/DM received"
     if (c.converse.empty()) {
-        EXPECT_TRUE(t.s.conn().SessionActive);
-        EXPECT_EQ(t.s.mailboxSession().PersonalMailboxSession, c.mailbox);
+        EXPECT_TRUE(t.s.link(0).SessionActive);
+        EXPECT_EQ(t.s.mailboxSession(0).PersonalMailboxSession, c.mailbox);
         EXPECT_EQ(t.out.All("converse"), "");
         return;
     }
-    EXPECT_FALSE(t.s.conn().SessionActive);
-    EXPECT_FALSE(t.s.mailboxSession().PersonalMailboxSession);
+    EXPECT_FALSE(t.s.link(0).SessionActive);
+    EXPECT_FALSE(t.s.mailboxSession(0).PersonalMailboxSession);
     EXPECT_EQ(t.out.All("converse"), c.converse + kPrompt);
     EXPECT_EQ(t.out.LastStatus(), "Ready");
     EXPECT_TRUE(t.log.empty()) << "nothing is sent after the end";
@@ -310,16 +310,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, DmToUs,
 
 TEST(Disconnect, WhilePendingOrIdle) {
     TestStation pending;
-    pending.s.conn().RemoteCallsign = "Q1AB";
-    ConnectToRemote(pending.s);
+    pending.s.link(0).RemoteCallsign = "Q1AB";
+    ConnectToRemote(pending.s.links, pending.s.link(0));
     pending.Sent();
-    DisconnectTerminal(pending.s);
+    DisconnectTerminal(pending.s.links, pending.s.link(0));
     EXPECT_EQ(pending.out.All("converse"), "*** Connect attempt cancelled\r\n" + kPrompt);
     EXPECT_TRUE(pending.Sent().empty());
-    EXPECT_TRUE(pending.s.conn().RemoteCallsign.empty());
+    EXPECT_TRUE(pending.s.link(0).RemoteCallsign.empty());
 
     TestStation idle;
-    DisconnectTerminal(idle.s);
+    DisconnectTerminal(idle.s.links, idle.s.link(0));
     EXPECT_EQ(idle.out.All("converse"), "*** Not connected\r\n");
     EXPECT_EQ(idle.out.LastStatus(), "Ready");
 }

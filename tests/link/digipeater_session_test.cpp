@@ -47,17 +47,17 @@ void Play(TestStation& t, const std::vector<Step>& steps,
         else
             t.Receive(step.heard);
         EXPECT_EQ(t.Sent(), step.sent);
-        EXPECT_EQ(t.s.conn().SessionActive, step.connected);
+        EXPECT_EQ(t.s.link(0).SessionActive, step.connected);
     }
 }
 
 void Operator(TestStation& t, const char* what) {
     const std::string step = what;
     if (step == "send") {
-        QueueTxText(t.s, "hi\r");
-        ServiceTxQueue(t.s);
+        QueueTxText(t.s.links, t.s.link(0), "hi\r");
+        ServiceTxQueue(t.s.links, t.s.link(0));
     } else if (step == "disconnect") {
-        DisconnectTerminal(t.s);
+        DisconnectTerminal(t.s.links, t.s.link(0));
     }
 }
 
@@ -94,9 +94,9 @@ TEST(DigipeaterSession, CalledThroughTwoAnswersAlongTheReversedPath) {
 TEST(DigipeaterSession, CallingThroughOneCarriesThePathInEveryFrame) {
     TestStation t;
     const std::vector<std::string> path{"RELAY-3"};
-    t.s.conn().RemoteCallsign = "Q1AB";
-    t.s.conn().DigipeaterPath = path;
-    ConnectToRemote(t.s);
+    t.s.link(0).RemoteCallsign = "Q1AB";
+    t.s.link(0).DigipeaterPath = path;
+    ConnectToRemote(t.s.links, t.s.link(0));
     EXPECT_EQ(t.Sent(), std::vector<std::string>{ToRemote(Cmd, 0x3F, path)});
     Play(t,
          {

@@ -34,7 +34,7 @@ TEST_P(Dispatch, MonitorsFiltersAndRoutes) {
     const auto& c = GetParam();
     TestStation t("N0CALL-1");
     if (c.connected) t.Connect("Q1AB");
-    ProcessAx25Frame(t.s, c.frame);
+    ProcessAx25Frame(t.s.links, c.frame);
     EXPECT_EQ(t.out.Of("monitor"), c.monitor);
     EXPECT_EQ(t.out.All("received"), c.received);
     EXPECT_EQ(t.out.All("routed"), c.routed);
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Everything of the link that a received S-frame could move, for comparison.
-std::string LinkState(const ConnectionState& c) {
+std::string LinkState(const Link& c) {
     std::ostringstream state;
     state << "V(S)=" << c.SendSeq << " V(R)=" << c.RecvSeq << " V(A)=" << c.AckSeq
           << " outstanding=" << c.OutstandingCount << " kept=" << c.Unacknowledged.size()
@@ -211,12 +211,12 @@ TEST_P(SFramesToOthers, LeaveTheLinkAloneAndDrawNoAnswer) {
         t.Receive(Ax25(local, "Q1AB", Cmd, kSABM | kPollFinal));  // greeted: one I-frame out
     } else {
         t.Connect("Q1AB");
-        QueueTxText(t.s, "hello");
-        ServiceTxQueue(t.s);
+        QueueTxText(t.s.links, t.s.link(0), "hello");
+        ServiceTxQueue(t.s.links, t.s.link(0));
     }
     t.Sent();
-    ASSERT_EQ(t.s.conn().OutstandingCount, 1);
-    const std::string before = LinkState(t.s.conn());
+    ASSERT_EQ(t.s.link(0).OutstandingCount, 1);
+    const std::string before = LinkState(t.s.link(0));
     for (const std::uint8_t type : {kRR, kRNR, kREJ})
         for (int nr = 0; nr < 8; ++nr)
             for (const Marking marking : {Cmd, Rsp})
@@ -224,13 +224,13 @@ TEST_P(SFramesToOthers, LeaveTheLinkAloneAndDrawNoAnswer) {
                     const Bytes frame =
                         Ax25(c.destination, "Q1AB", marking, SControl(type, nr, pf));
                     t.Receive(frame);
-                    EXPECT_EQ(LinkState(t.s.conn()), before) << ToHex(frame);
+                    EXPECT_EQ(LinkState(t.s.link(0)), before) << ToHex(frame);
                     EXPECT_TRUE(t.Sent().empty()) << ToHex(frame);
                 }
     t.Receive(Ax25(local, "Q1AB", Rsp, SControl(kRR, 1)));
-    EXPECT_EQ(t.s.conn().OutstandingCount, 0);
-    QueueTxText(t.s, "next");
-    ServiceTxQueue(t.s);
+    EXPECT_EQ(t.s.link(0).OutstandingCount, 0);
+    QueueTxText(t.s.links, t.s.link(0), "next");
+    ServiceTxQueue(t.s.links, t.s.link(0));
     EXPECT_EQ(t.Sent(), std::vector<std::string>{
                             ToHex(Ax25("Q1AB", local, Cmd, IControl(0, 1), 0xF0, "next"))});
 }
@@ -255,24 +255,23 @@ struct RoutedCase {
 
 class NodeRoutedText : public testing::TestWithParam<RoutedCase> {};
 
-// Text to another SSID of ours that belongs to no session shows on the channel
-// the operator looks at, after its sender, however many channels there are;
-// it moves no link and draws no answer.
+// Text to another SSID of ours that belongs to no session is shown once, after
+// its sender, however many channels there are and whichever is shown (the
+// window puts it on the channel shown); it moves no link and draws no answer.
 TEST_P(NodeRoutedText, ShowsOnTheChannelShownAfterItsSender) {
     const auto& c = GetParam();
     TestStation t("N0CALL-1");
-    t.s.channels.Count = c.channels;
+    t.s.links.Count = c.channels;
     for (const std::string& caller : c.callers)
         t.Receive(Ax25("N0CALL-1", caller, Cmd, kSABM | kPollFinal));
-    t.s.channels.Shown = t.s.channels.InHand = c.shown;
+    t.s.channels.Shown = c.shown;
     t.Sent();
     t.out.Clear();
     t.Receive(c.frame);
-    EXPECT_EQ(t.out.AllOn("routed", c.shown), c.routed);
-    EXPECT_EQ(t.out.All("routed"), c.routed) << "on no other channel";
+    EXPECT_EQ(t.out.All("routed"), c.routed);
     EXPECT_EQ(t.out.All("received"), "");
     EXPECT_TRUE(t.Sent().empty());
-    for (int i = 0; i < c.channels; ++i) EXPECT_EQ(t.s.channels.Records[i].conn.RecvSeq, 0);
+    for (int i = 0; i < c.channels; ++i) EXPECT_EQ(t.s.link(i).RecvSeq, 0);
 }
 
 const Bytes kToSsid5 = Ax25("N0CALL-5", "Q9XYZ", Cmd, IControl(0, 0), 0xF0, "hi\r");
@@ -323,12 +322,12 @@ class AddressesThatAreNoCallsigns : public testing::TestWithParam<BadAddressCase
 // air as an address again.
 TEST_P(AddressesThatAreNoCallsigns, CallIsNotTakenNorAnswered) {
     TestStation t("N0AB");
-    t.s.channels.Count = 2;
+    t.s.links.Count = 2;
     t.Receive(GetParam().sabm);
     EXPECT_TRUE(t.Sent().empty());
-    for (int i = 0; i < t.s.channels.Count; ++i) {
-        EXPECT_FALSE(t.s.channels.Records[i].conn.SessionActive);
-        EXPECT_EQ(t.s.channels.Records[i].conn.RemoteCallsign, "");
+    for (int i = 0; i < t.s.links.Count; ++i) {
+        EXPECT_FALSE(t.s.link(i).SessionActive);
+        EXPECT_EQ(t.s.link(i).RemoteCallsign, "");
     }
     EXPECT_EQ(t.out.All("converse"), "");
     EXPECT_EQ(t.s.heard.list.Stations().size(), 1u);

@@ -36,22 +36,22 @@ class Transfer : public testing::Test {
 
 TEST_F(Transfer, SendsQueuedTextIn200CharacterFramesOneAtATime) {
     const std::string text = std::string(200, 'a') + std::string(200, 'b') + std::string(50, 'c');
-    QueueTxText(t.s, text);
-    ServiceTxQueue(t.s);
+    QueueTxText(t.s.links, t.s.link(0), text);
+    ServiceTxQueue(t.s.links, t.s.link(0));
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 0, std::string(200, 'a'))});
     t.RunFor(1);
     EXPECT_TRUE(t.Sent().empty()) << "nothing more while the first is outstanding";
     t.Receive(In(Rsp, SControl(kRR, 1)));
-    EXPECT_EQ(t.s.conn().OutstandingCount, 0);
-    EXPECT_EQ(t.s.conn().AckSeq, 1);
+    EXPECT_EQ(t.s.link(0).OutstandingCount, 0);
+    EXPECT_EQ(t.s.link(0).AckSeq, 1);
     t.RunFor(0.1);
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 1, std::string(200, 'b'))});
     t.Receive(In(Rsp, SControl(kRR, 2)));
     t.Receive(In(Rsp, SControl(kRR, 2)));  // the same N(R) again changes nothing
-    EXPECT_EQ(t.s.conn().AckSeq, 2);
+    EXPECT_EQ(t.s.link(0).AckSeq, 2);
     t.RunFor(0.1);
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 2, std::string(50, 'c'))});
-    EXPECT_TRUE(t.s.conn().TxQueue.empty());
+    EXPECT_TRUE(t.s.link(0).TxQueue.empty());
 }
 
 // Received I-frames are taken in sequence only; V(R) is 3 before each row.
@@ -67,7 +67,7 @@ class ReceiveSequence : public testing::TestWithParam<SequenceCase> {};
 TEST_P(ReceiveSequence, DeliversOnceAndInOrder) {
     TestStation t;
     t.Connect();
-    t.s.conn().RecvSeq = 3;
+    t.s.link(0).RecvSeq = 3;
     for (int ns : GetParam().ns) t.Receive(InI(0, ns, "t" + std::to_string(ns)));
     EXPECT_EQ(t.out.All("received"), GetParam().shown);
     EXPECT_EQ(t.Sent(), GetParam().sent);
@@ -112,7 +112,7 @@ TEST_P(PollAnswer, AnswersWithFinal) {
     TestStation t;
     t.Connect();
     if (GetParam().disconnecting) {
-        DisconnectTerminal(t.s);
+        DisconnectTerminal(t.s.links, t.s.link(0));
         t.Sent();
     }
     t.Receive(GetParam().frame);
@@ -140,29 +140,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Transfer, RejSendsTheUnacknowledgedTextAgainUnderItsNumber) {
-    t.s.conn().SendSeq = 2;
-    t.s.conn().AckSeq = 2;
-    QueueTxText(t.s, "first");
-    ServiceTxQueue(t.s);
-    QueueTxText(t.s, "second");
+    t.s.link(0).SendSeq = 2;
+    t.s.link(0).AckSeq = 2;
+    QueueTxText(t.s.links, t.s.link(0), "first");
+    ServiceTxQueue(t.s.links, t.s.link(0));
+    QueueTxText(t.s.links, t.s.link(0), "second");
     t.Sent();
     t.Receive(In(Rsp, SControl(kREJ, 2)));
     // The queued text waits: the rejected one goes again first, nothing is lost.
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 2, "first")});
-    EXPECT_EQ(t.s.conn().OutstandingCount, 1);
+    EXPECT_EQ(t.s.link(0).OutstandingCount, 1);
     t.Receive(In(Rsp, SControl(kRR, 3)));
     t.RunFor(0.1);
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 3, "second")});
 }
 
 TEST_F(Transfer, RejForFramesAlreadyAcknowledgedSendsNothingAgain) {
-    QueueTxText(t.s, "once");
-    ServiceTxQueue(t.s);
+    QueueTxText(t.s.links, t.s.link(0), "once");
+    ServiceTxQueue(t.s.links, t.s.link(0));
     t.Receive(In(Rsp, SControl(kRR, 1)));
     t.Sent();
     t.Receive(In(Rsp, SControl(kREJ, 1)));
     EXPECT_TRUE(t.Sent().empty());
-    EXPECT_EQ(t.s.conn().SendSeq, 1);
+    EXPECT_EQ(t.s.link(0).SendSeq, 1);
 }
 
 TEST_F(Transfer, OtherPidIsNeitherShownNorAcknowledged) {
@@ -174,20 +174,20 @@ TEST_F(Transfer, OtherPidIsNeitherShownNorAcknowledged) {
 TEST_F(Transfer, YappSendInitIsNotShown) {
     t.Receive(InI(0, 0, std::string("\x05\x01", 2)));
     EXPECT_EQ(t.out.All("received"), "");
-    EXPECT_EQ(t.s.yapp().YappMode, 2) << "the YAPP receiver takes it";
+    EXPECT_EQ(t.s.yapp(0).YappMode, 2) << "the YAPP receiver takes it";
 }
 
 TEST_F(Transfer, QueueIsClosedWhileDisconnectingOrDuringYapp) {
-    DisconnectTerminal(t.s);
-    QueueTxText(t.s, "late");
-    EXPECT_TRUE(t.s.conn().TxQueue.empty());
+    DisconnectTerminal(t.s.links, t.s.link(0));
+    QueueTxText(t.s.links, t.s.link(0), "late");
+    EXPECT_TRUE(t.s.link(0).TxQueue.empty());
 
     TestStation yapp;
     yapp.Connect();
-    yapp.s.yapp().YappMode = 2;
-    QueueTxText(yapp.s, "during");
+    yapp.s.yapp(0).YappMode = 2;
+    QueueTxText(yapp.s.links, yapp.s.link(0), "during");
     yapp.RunFor(0.5);
-    yapp.s.yapp().YappMode = 0;
+    yapp.s.yapp(0).YappMode = 0;
     yapp.RunFor(0.5);
     EXPECT_TRUE(yapp.Sent().empty());
 }
@@ -195,8 +195,8 @@ TEST_F(Transfer, QueueIsClosedWhileDisconnectingOrDuringYapp) {
 // A lost I-frame or a lost RR: after T1 the station polls, and the answer's
 // N(R) says what to send again.
 TEST_F(Transfer, LostFrameIsRecoveredByPollingAfterT1) {
-    QueueTxText(t.s, "lost");
-    ServiceTxQueue(t.s);
+    QueueTxText(t.s.links, t.s.link(0), "lost");
+    ServiceTxQueue(t.s.links, t.s.link(0));
     t.Sent();
     const double sent = t.Time();
     t.RunFor(ax25::T1 + 0.2);
@@ -208,25 +208,25 @@ TEST_F(Transfer, LostFrameIsRecoveredByPollingAfterT1) {
     t.Receive(In(Rsp, SControl(kRR, 0, true)));  // the remote never got N(S) 0
     EXPECT_EQ(t.Sent(), std::vector<std::string>{OutI(0, 0, "lost")});
     t.Receive(In(Rsp, SControl(kRR, 1)));
-    EXPECT_TRUE(t.s.conn().Unacknowledged.empty());
-    EXPECT_EQ(t.s.conn().OutstandingCount, 0);
+    EXPECT_TRUE(t.s.link(0).Unacknowledged.empty());
+    EXPECT_EQ(t.s.link(0).OutstandingCount, 0);
 }
 
 TEST_F(Transfer, LostAcknowledgementIsRecoveredWithoutSendingAgain) {
-    QueueTxText(t.s, "heard");
-    ServiceTxQueue(t.s);
+    QueueTxText(t.s.links, t.s.link(0), "heard");
+    ServiceTxQueue(t.s.links, t.s.link(0));
     t.Sent();
     t.RunFor(ax25::T1 + 0.2);
     t.Sent();
     t.Receive(In(Rsp, SControl(kRR, 1, true)));  // it was received; only the RR was lost
     EXPECT_TRUE(t.Sent().empty());
-    EXPECT_EQ(t.s.conn().OutstandingCount, 0);
-    EXPECT_FALSE(t.s.conn().TimerRecovery);
+    EXPECT_EQ(t.s.link(0).OutstandingCount, 0);
+    EXPECT_FALSE(t.s.link(0).TimerRecovery);
 }
 
 TEST_F(Transfer, YappPacketsAreKeptAndSentAgainToo) {
-    SendInformation(t.s, Hex("02 03 61 62 63"));
-    t.s.conn().OutstandingCount = 1;
+    SendInformation(t.s.links, t.s.link(0), Hex("02 03 61 62 63"));
+    t.s.link(0).OutstandingCount = 1;
     t.RunFor(ax25::T1 + 0.2);
     t.Sent();
     t.Receive(In(Rsp, SControl(kRR, 0, true)));
@@ -237,27 +237,27 @@ TEST_F(Transfer, YappPacketsAreKeptAndSentAgainToo) {
 }
 
 TEST_F(Transfer, LinkFailsAfterN2UnansweredPolls) {
-    QueueTxText(t.s, "void");
-    ServiceTxQueue(t.s);
+    QueueTxText(t.s.links, t.s.link(0), "void");
+    ServiceTxQueue(t.s.links, t.s.link(0));
     t.Sent();
     t.RunFor(ax25::T1 * (ax25::N2 + 1) - 0.3);
     EXPECT_EQ(t.log.size(), static_cast<std::size_t>(ax25::N2));
-    EXPECT_TRUE(t.s.conn().SessionActive);
+    EXPECT_TRUE(t.s.link(0).SessionActive);
     t.RunFor(0.5);
-    EXPECT_FALSE(t.s.conn().SessionActive);
+    EXPECT_FALSE(t.s.link(0).SessionActive);
     EXPECT_EQ(t.out.All("converse"), "\r\n*** Link failed - no answer from Q1AB\r\n\r\ncmd:");
     EXPECT_EQ(t.out.LastStatus(), "Ready");
     EXPECT_EQ(t.log.size(), static_cast<std::size_t>(ax25::N2));
 }
 
 TEST_F(Transfer, AnsweredPollsKeepTheLinkUp) {
-    QueueTxText(t.s, "slow");
-    ServiceTxQueue(t.s);
+    QueueTxText(t.s.links, t.s.link(0), "slow");
+    ServiceTxQueue(t.s.links, t.s.link(0));
     for (int i = 0; i < 2 * ax25::N2; ++i) {
         t.RunFor(ax25::T1 + 0.1);
         t.Receive(In(Rsp, SControl(kRR, 0, true)));
     }
-    EXPECT_TRUE(t.s.conn().SessionActive);
+    EXPECT_TRUE(t.s.link(0).SessionActive);
 }
 
 }  // namespace

@@ -41,13 +41,13 @@ class KissCut : public testing::TestWithParam<CutCase> {};
 TEST_P(KissCut, HandsOnFramesAndKeepsThePartialOne) {
     TestStation t;
     for (const char* chunk : GetParam().chunks) {
-        AppendKissBytes(t.s, Stream(chunk));
-        RunKissPass(t.s);
+        AppendKissBytes(t.s.links, Stream(chunk));
+        RunKissPass(t.s.links);
     }
     std::vector<std::string> texts;
     for (const auto& line : t.out.Of("monitor")) texts.push_back(line.substr(line.find("] ") + 2));
     EXPECT_EQ(texts, GetParam().texts);
-    EXPECT_EQ(t.s.kiss.KissRxCount, GetParam().remaining);
+    EXPECT_EQ(t.s.links.kiss.KissRxCount, GetParam().remaining);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,8 +91,8 @@ class KissUnescape : public testing::TestWithParam<EscapeCase> {};
 TEST_P(KissUnescape, RestoresTheDataBytes) {
     TestStation t;
     const std::string head = ToHex(Ax25("CQ", "Q1AB", Marking::Command, 0x03)) + " F0 ";
-    AppendKissBytes(t.s, Hex("C0 00 " + head + GetParam().escapedInfo + " C0"));
-    RunKissPass(t.s);
+    AppendKissBytes(t.s.links, Hex("C0 00 " + head + GetParam().escapedInfo + " C0"));
+    RunKissPass(t.s.links);
     EXPECT_EQ(t.out.Of("monitor"), std::vector<std::string>{"Q1AB > CQ [UI] " + GetParam().info});
 }
 
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KissUnescape,
 
 TEST(KissSend, EscapesAndFramesForTheReadyCarrier) {
     TestStation t;
-    SendKissAx25(t.s, Hex("C0 DB 41"));
+    SendKissAx25(t.s.links, Hex("C0 DB 41"));
     ASSERT_EQ(t.carrier.written.size(), 1u);
     EXPECT_EQ(ToHex(t.carrier.written[0]), "C0 00 DB DC DB DD 41 C0");
 }
@@ -122,23 +122,23 @@ TEST(KissSend, WritesNothingWithoutAReadyCarrier) {
          {Row{"", Transport::None, true, true}, Row{"TCP", Transport::Tcp, false, true},
           Row{"SERIAL", Transport::Serial, true, false}}) {
         TestStation t;
-        t.s.ActiveTransport = row.transport;
+        t.s.links.transport = row.transport;
         t.carrier.tcp = row.tcp;
         t.carrier.serial = row.serial;
-        SendKissAx25(t.s, Hex("41"));
+        SendKissAx25(t.s.links, Hex("41"));
         EXPECT_TRUE(t.carrier.written.empty()) << "transport '" << row.name << "'";
     }
     TestStation serial;
-    serial.s.ActiveTransport = Transport::Serial;
+    serial.s.links.transport = Transport::Serial;
     serial.carrier.serial = true;
-    SendKissAx25(serial.s, Hex("41"));
+    SendKissAx25(serial.s.links, Hex("41"));
     EXPECT_EQ(serial.carrier.written.size(), 1u);
 }
 
 TEST(KissSend, DropsAFrameTooLongForTheWorkArray) {
     TestStation t;
-    SendKissAx25(t.s, Bytes(4094, 0x41));
-    SendKissAx25(t.s, Bytes(2048, 0xC0));  // 4096 bytes once escaped
+    SendKissAx25(t.s.links, Bytes(4094, 0x41));
+    SendKissAx25(t.s.links, Bytes(2048, 0xC0));  // 4096 bytes once escaped
     ASSERT_EQ(t.carrier.written.size(), 1u);
     EXPECT_EQ(t.carrier.written[0].size(), 4097u);
 }
@@ -152,42 +152,42 @@ TEST(KissBuffer, GrowsInSteps) {
         frames.insert(frames.end(), one.begin(), one.end());
     }
     frames.resize(9000);
-    AppendKissBytes(t.s, frames);
-    EXPECT_EQ(t.s.kiss.KissRxBuffer.size(), 12289u);
-    EXPECT_EQ(t.s.kiss.KissRxCount, 9000);
-    EXPECT_TRUE(std::equal(frames.begin(), frames.end(), t.s.kiss.KissRxBuffer.begin()));
+    AppendKissBytes(t.s.links, frames);
+    EXPECT_EQ(t.s.links.kiss.KissRxBuffer.size(), 12289u);
+    EXPECT_EQ(t.s.links.kiss.KissRxCount, 9000);
+    EXPECT_TRUE(std::equal(frames.begin(), frames.end(), t.s.links.kiss.KissRxBuffer.begin()));
 }
 
 // An opened frame that never closes must not hold memory: past the bound it is
 // given up, and the buffer picks up again at the next FEND.
 TEST(KissBuffer, GivesUpAnOverlongPartialFrameAndResynchronises) {
     TestStation t;
-    AppendKissBytes(t.s, Stream("C0 00 {A} C0 00"));
-    for (int i = 0; i < 64 * 1024; ++i) AppendKissBytes(t.s, {0x41});
-    EXPECT_LE(t.s.kiss.KissRxCount, kMaxKissFrameBytes + 64);
-    AppendKissBytes(t.s, Stream("C0 00 {B} C0"));
-    RunKissPass(t.s);
+    AppendKissBytes(t.s.links, Stream("C0 00 {A} C0 00"));
+    for (int i = 0; i < 64 * 1024; ++i) AppendKissBytes(t.s.links, {0x41});
+    EXPECT_LE(t.s.links.kiss.KissRxCount, kMaxKissFrameBytes + 64);
+    AppendKissBytes(t.s.links, Stream("C0 00 {B} C0"));
+    RunKissPass(t.s.links);
     std::vector<std::string> texts;
     for (const auto& line : t.out.Of("monitor")) texts.push_back(line.substr(line.find("] ") + 2));
     EXPECT_EQ(texts, (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(t.s.kiss.KissRxCount, 1);
+    EXPECT_EQ(t.s.links.kiss.KissRxCount, 1);
 }
 
 TEST(KissBuffer, KeepsTheLongestFrameWithinTheBound) {
     TestStation t;
     const std::string text(kMaxKissFrameBytes - 17, 'x');  // command byte + 16 + text
-    AppendKissBytes(t.s, Kiss(Ax25("CQ", "Q1AB", Marking::Command, 0x03, 0xF0, text)));
-    RunKissPass(t.s);
+    AppendKissBytes(t.s.links, Kiss(Ax25("CQ", "Q1AB", Marking::Command, 0x03, 0xF0, text)));
+    RunKissPass(t.s.links);
     EXPECT_EQ(t.out.Of("monitor").size(), 1u);
 }
 
 TEST(KissBuffer, BytesWithoutAnyFendCannotGrowIt) {
     TestStation t;
-    for (int i = 0; i < 100000; ++i) AppendKissBytes(t.s, {0x41});
-    EXPECT_LE(t.s.kiss.KissRxCount, kMaxKissFrameBytes + 1);
+    for (int i = 0; i < 100000; ++i) AppendKissBytes(t.s.links, {0x41});
+    EXPECT_LE(t.s.links.kiss.KissRxCount, kMaxKissFrameBytes + 1);
     Station fresh;  // not even initialised
-    AppendKissBytes(fresh, Bytes(100000, 0x41));
-    EXPECT_EQ(fresh.kiss.KissRxCount, 0);
+    AppendKissBytes(fresh.links, Bytes(100000, 0x41));
+    EXPECT_EQ(fresh.links.kiss.KissRxCount, 0);
 }
 
 // Complete frames that no pass takes are held only up to the bound; frames
@@ -200,14 +200,15 @@ TEST(KissBuffer, HoldsCompleteFramesOnlyUpToItsBound) {
                          std::to_string(i) + std::string(1000, 'x')));
     };
     const int offered = 2 * kMaxKissHeldBytes / static_cast<int>(frame(0).size());
-    for (int i = 0; i < offered; ++i) AppendKissBytes(t.s, frame(i));
-    for (int i = 0; i < 10000; ++i) AppendKissBytes(t.s, {FEND});
-    EXPECT_LE(t.s.kiss.KissRxCount, kMaxKissHeldBytes);
-    EXPECT_LE(t.s.kiss.KissRxBuffer.size(), static_cast<std::size_t>(kMaxKissHeldBytes) + 4096);
-    AppendKissBytes(t.s, Stream("C0 00 {A} C0"));  // no room: dropped
-    RunKissPass(t.s);
-    AppendKissBytes(t.s, Stream("C0 00 {B} C0"));
-    RunKissPass(t.s);
+    for (int i = 0; i < offered; ++i) AppendKissBytes(t.s.links, frame(i));
+    for (int i = 0; i < 10000; ++i) AppendKissBytes(t.s.links, {FEND});
+    EXPECT_LE(t.s.links.kiss.KissRxCount, kMaxKissHeldBytes);
+    EXPECT_LE(t.s.links.kiss.KissRxBuffer.size(),
+              static_cast<std::size_t>(kMaxKissHeldBytes) + 4096);
+    AppendKissBytes(t.s.links, Stream("C0 00 {A} C0"));  // no room: dropped
+    RunKissPass(t.s.links);
+    AppendKissBytes(t.s.links, Stream("C0 00 {B} C0"));
+    RunKissPass(t.s.links);
     const auto lines = t.out.Of("monitor");
     ASSERT_GT(lines.size(), 2u);
     EXPECT_LT(lines.size(), static_cast<std::size_t>(offered));
@@ -229,11 +230,11 @@ class FailingOutput : public RecordingOutput {
 TEST(KissPass, AFrameWhoseHandlingFailsIsConsumedAndTheFlagCleared) {
     FailingOutput out;
     Station s(Platform{&out});
-    InitKissBuffer(s);
-    AppendKissBytes(s, Stream("C0 00 {A} C0 C0 00 {B} C0"));
-    EXPECT_TRUE(RunKissPass(s));
-    EXPECT_FALSE(s.window.bProcessing);
-    RunKissPass(s);
+    InitKissBuffer(s.links);
+    AppendKissBytes(s.links, Stream("C0 00 {A} C0 C0 00 {B} C0"));
+    EXPECT_TRUE(RunKissPass(s.links));
+    EXPECT_FALSE(s.links.Processing);
+    RunKissPass(s.links);
     EXPECT_EQ(out.Of("monitor"), std::vector<std::string>{"Q1AB > CQ [UI] B"});
 }
 
@@ -250,8 +251,8 @@ TEST(KissPass, FramesOfOnePassShareOneReadingOfTheClock) {
         for (const Bytes& f : frames) burst.insert(burst.end(), f.begin(), f.end());
     }
     t.clock.reads = 0;
-    AppendKissBytes(t.s, burst);
-    RunKissPass(t.s);
+    AppendKissBytes(t.s.links, burst);
+    RunKissPass(t.s.links);
     EXPECT_EQ(t.out.Of("monitor").size(), 16u);
     EXPECT_LE(t.clock.reads, 2);  // the time of day and the date, once each
 
@@ -262,11 +263,11 @@ TEST(KissPass, FramesOfOnePassShareOneReadingOfTheClock) {
 
 TEST(KissPass, SkippedWhileAnotherPassRuns) {
     TestStation t;
-    AppendKissBytes(t.s, Stream("C0 00 {A} C0"));
-    t.s.window.bProcessing = true;
-    EXPECT_FALSE(RunKissPass(t.s));
+    AppendKissBytes(t.s.links, Stream("C0 00 {A} C0"));
+    t.s.links.Processing = true;
+    EXPECT_FALSE(RunKissPass(t.s.links));
     EXPECT_TRUE(t.out.Of("monitor").empty());
-    EXPECT_TRUE(t.s.window.bProcessing);
+    EXPECT_TRUE(t.s.links.Processing);
 }
 
 }  // namespace

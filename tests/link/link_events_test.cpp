@@ -1,5 +1,5 @@
 // The link reports to whatever receiver the station is given, and every
-// report names the channel whose link it comes from, not the one in hand.
+// report names the channel whose link it comes from, not the one shown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +35,7 @@ TEST(LinkEvents, ReportsNameTheChannelOfTheLink) {
     TestStation t;
     RecordingEvents events(t.s);
     t.s.ReportLinksTo(events);
-    t.s.channels.Count = 2;
+    t.s.links.Count = 2;
     t.s.mailbox.PersonalMailboxEnabled = true;
     t.s.mailbox.MailboxCallsign = "N0CALL-3";
 

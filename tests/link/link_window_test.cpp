@@ -22,10 +22,10 @@ constexpr auto Rsp = Marking::Response;
 
 // Three frames in flight, N(S) 2, 3 and 4: V(A) is 2 and V(S) is 5.
 void ThreeInFlight(TestStation& t) {
-    t.s.linkParameters.window = 7;
+    t.s.links.parameters.window = 7;
     t.Connect();
-    t.s.conn().SendSeq = t.s.conn().AckSeq = 2;
-    for (const char* text : {"a", "b", "c"}) SendIFrame(t.s, text);
+    t.s.link(0).SendSeq = t.s.link(0).AckSeq = 2;
+    for (const char* text : {"a", "b", "c"}) SendIFrame(t.s.links, t.s.link(0), text);
     t.Sent();
 }
 
@@ -57,7 +57,7 @@ TEST_P(EveryNr, OnlyAnNrFromVaToVsIsTaken) {
         TestStation t;
         ThreeInFlight(t);
         t.Receive(FrameWith(GetParam(), nr));
-        const auto& c = t.s.conn();
+        const auto& c = t.s.link(0);
         const bool inRange = nr >= 2 && nr <= 5;
         EXPECT_EQ(c.AckSeq, inRange ? nr : 2);
         EXPECT_EQ(c.Unacknowledged.size(), inRange ? 5u - nr : 3u);
@@ -96,8 +96,8 @@ TEST_P(WindowOverLossyChannel, TextBothWaysAndAFileArriveOnceInOrder) {
         "N0CALL", "Q1AB",
         {.lossRate = 0.2, .seed = 11, .baud = 9600, .stepSeconds = 0.01, .folder = temp.path()});
     for (TestStation* t : {&ch.a, &ch.b}) {
-        t->s.linkParameters.window = GetParam();
-        t->s.linkParameters.adaptiveT1 = true;
+        t->s.links.parameters.window = GetParam();
+        t->s.links.parameters.adaptiveT1 = true;
     }
     ASSERT_TRUE(ch.Connect(ch.a, ch.b));
     const std::string fromA = Numbered("A", 6000), fromB = Numbered("B", 6000);
@@ -120,14 +120,14 @@ TEST_P(WindowOverLossyChannel, TextBothWaysAndAFileArriveOnceInOrder) {
 
     const std::string content = RandomBytes(6000, 3);
     temp.Write("FILE.BIN", content);
-    YappStartSend(ch.a.s, (temp.path() / "FILE.BIN").string());
+    YappStartSend(ch.a.s, 0, (temp.path() / "FILE.BIN").string());
     ASSERT_TRUE(ch.RunUntil(
-        [&] { return ch.a.s.yapp().YappMode == 0 && ch.b.s.yapp().YappMode == 0; }, 3600))
+        [&] { return ch.a.s.yapp(0).YappMode == 0 && ch.b.s.yapp(0).YappMode == 0; }, 3600))
         << ch.a.out.All("converse") << ch.b.out.All("converse");
     EXPECT_EQ(FileText(ch.b.s.ProgramFolder() / "Received" / "FILE.BIN"), content);
     ch.Run(30);
-    EXPECT_TRUE(ch.a.s.conn().SessionActive && ch.b.s.conn().SessionActive);
-    EXPECT_TRUE(ch.a.s.conn().Unacknowledged.empty() && ch.b.s.conn().Unacknowledged.empty());
+    EXPECT_TRUE(ch.a.s.link(0).SessionActive && ch.b.s.link(0).SessionActive);
+    EXPECT_TRUE(ch.a.s.link(0).Unacknowledged.empty() && ch.b.s.link(0).Unacknowledged.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(K, WindowOverLossyChannel, testing::Range(1, 8),
@@ -136,45 +136,45 @@ INSTANTIATE_TEST_SUITE_P(K, WindowOverLossyChannel, testing::Range(1, 8),
 // The frame that fills the window asks for the remote's answer with P.
 TEST(LinkWindow, KFramesGoAtOnceAndTheLastCarriesP) {
     TestStation t;
-    t.s.linkParameters.window = 3;
+    t.s.links.parameters.window = 3;
     t.Connect();
-    QueueTxText(t.s, std::string(450, 'w') + "tail");
-    ServiceTxQueue(t.s);
+    QueueTxText(t.s.links, t.s.link(0), std::string(450, 'w') + "tail");
+    ServiceTxQueue(t.s.links, t.s.link(0));
     const auto I = [](int ns, const std::string& text, bool poll) {
         return ToHex(Ax25("Q1AB", "N0CALL", Marking::Command, IControl(0, ns, poll), 0xF0, text));
     };
     EXPECT_EQ(t.Sent(), (std::vector<std::string>{I(0, std::string(200, 'w'), false),
                                                   I(1, std::string(200, 'w'), false),
                                                   I(2, std::string(50, 'w') + "tail", true)}));
-    EXPECT_FALSE(LinkWindowOpen(t.s));
+    EXPECT_FALSE(LinkWindowOpen(t.s.link(0)));
 }
 
 // The connection keeps the parameters it started with; a change is for the next one.
 TEST(LinkWindow, AChangedWindowWaitsForTheNextConnection) {
     TestStation t;
-    t.s.linkParameters.window = 3;
+    t.s.links.parameters.window = 3;
     t.Connect();
-    t.s.linkParameters.window = 1;
-    QueueTxText(t.s, std::string(600, 'w'));
-    ServiceTxQueue(t.s);
+    t.s.links.parameters.window = 1;
+    QueueTxText(t.s.links, t.s.link(0), std::string(600, 'w'));
+    ServiceTxQueue(t.s.links, t.s.link(0));
     EXPECT_EQ(t.Sent().size(), 3u);
-    EXPECT_FALSE(LinkWindowOpen(t.s));
+    EXPECT_FALSE(LinkWindowOpen(t.s.link(0)));
 }
 
 // Text that ends before the window fills asks for the answer with its last
 // frame, so the remote answers at once rather than after its T2.
 TEST(LinkWindow, TheFrameThatEmptiesTheQueueCarriesP) {
     TestStation t;
-    t.s.linkParameters.window = 4;
+    t.s.links.parameters.window = 4;
     t.Connect();
-    QueueTxText(t.s, std::string(250, 'w'));
-    ServiceTxQueue(t.s);
+    QueueTxText(t.s.links, t.s.link(0), std::string(250, 'w'));
+    ServiceTxQueue(t.s.links, t.s.link(0));
     const auto I = [](int ns, std::size_t length, bool poll) {
         return ToHex(Ax25("Q1AB", "N0CALL", Marking::Command, IControl(0, ns, poll), 0xF0,
                           std::string(length, 'w')));
     };
     EXPECT_EQ(t.Sent(), (std::vector<std::string>{I(0, 200, false), I(1, 50, true)}));
-    EXPECT_TRUE(LinkWindowOpen(t.s));
+    EXPECT_TRUE(LinkWindowOpen(t.s.link(0)));
 }
 
 // Received with k above 1: a frame with P is answered at once, the others by
@@ -182,7 +182,7 @@ TEST(LinkWindow, TheFrameThatEmptiesTheQueueCarriesP) {
 // I-frame of ours before that.
 TEST(LinkWindow, ABurstIsAcknowledgedOnce) {
     TestStation t;
-    t.s.linkParameters.window = 4;
+    t.s.links.parameters.window = 4;
     t.Connect();
     const auto In = [](int ns, bool poll) {
         return Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, ns, poll), 0xF0, "d");
@@ -197,7 +197,7 @@ TEST(LinkWindow, ABurstIsAcknowledgedOnce) {
     t.Receive(In(2, true));
     EXPECT_EQ(t.Sent(), std::vector<std::string>{RR(3, true)});
     t.Receive(In(3, false));
-    const float wait = AcknowledgementDelay(t.s.conn());
+    const float wait = AcknowledgementDelay(t.s.link(0));
     t.RunFor(wait - 0.2);
     EXPECT_TRUE(t.Sent().empty());
     t.RunFor(0.3);
@@ -221,24 +221,24 @@ class T1Estimate : public testing::TestWithParam<RoundTripCase> {};
 TEST_P(T1Estimate, FollowsTheRoundTripAndIgnoresRecoveries) {
     const RoundTripCase& row = GetParam();
     TestStation t;
-    t.s.linkParameters.adaptiveT1 = true;
+    t.s.links.parameters.adaptiveT1 = true;
     t.Connect();
-    EXPECT_FLOAT_EQ(CurrentT1(t.s.conn()), ax25::T1) << "the first estimate is the set T1";
+    EXPECT_FLOAT_EQ(CurrentT1(t.s.link(0)), ax25::T1) << "the first estimate is the set T1";
     for (int n = 1; n <= 60; ++n) {
-        QueueTxText(t.s, "x");
-        ServiceTxQueue(t.s);
+        QueueTxText(t.s.links, t.s.link(0), "x");
+        ServiceTxQueue(t.s.links, t.s.link(0));
         if (row.lostEvery && (n + 1) % row.lostEvery == 0) {
-            const float t1 = CurrentT1(t.s.conn());
+            const float t1 = CurrentT1(t.s.link(0));
             t.RunFor(t1 + 0.1);
-            ASSERT_TRUE(t.s.conn().TimerRecovery);
-            EXPECT_FLOAT_EQ(CurrentT1(t.s.conn()), std::min(2 * t1, 30.0f)) << "a retry backs off";
-            t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn().AckSeq, true)));
+            ASSERT_TRUE(t.s.link(0).TimerRecovery);
+            EXPECT_FLOAT_EQ(CurrentT1(t.s.link(0)), std::min(2 * t1, 30.0f)) << "a retry backs off";
+            t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.link(0).AckSeq, true)));
         }
         t.SetTime(t.Time() + row.roundTrip);
-        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn().SendSeq)));
-        ASSERT_EQ(t.s.conn().OutstandingCount, 0);
+        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.link(0).SendSeq)));
+        ASSERT_EQ(t.s.link(0).OutstandingCount, 0);
     }
-    EXPECT_NEAR(CurrentT1(t.s.conn()), row.t1, 0.05 * row.t1);
+    EXPECT_NEAR(CurrentT1(t.s.link(0)), row.t1, 0.05 * row.t1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,33 +257,33 @@ INSTANTIATE_TEST_SUITE_P(
 // taken at once.
 TEST(LinkWindow, T1GrowsToALongerRoundTripAfterRecoveries) {
     TestStation t;
-    t.s.linkParameters.adaptiveT1 = true;
+    t.s.links.parameters.adaptiveT1 = true;
     t.Connect();
     const auto send = [&] {
-        QueueTxText(t.s, "x");
-        ServiceTxQueue(t.s);
+        QueueTxText(t.s.links, t.s.link(0), "x");
+        ServiceTxQueue(t.s.links, t.s.link(0));
     };
     const auto acknowledge = [&](bool final) {
-        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn().SendSeq, final)));
-        ASSERT_EQ(t.s.conn().OutstandingCount, 0);
+        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.link(0).SendSeq, final)));
+        ASSERT_EQ(t.s.link(0).OutstandingCount, 0);
     };
     for (int n = 0; n < 40; ++n) {
         send();
         t.SetTime(t.Time() + 0.5);
         acknowledge(false);
     }
-    ASSERT_NEAR(CurrentT1(t.s.conn()), 1.0, 0.05);
+    ASSERT_NEAR(CurrentT1(t.s.link(0)), 1.0, 0.05);
     for (const float backedOff : {2.0f, 3.0f}) {
         send();
-        t.RunFor(CurrentT1(t.s.conn()) + 0.15);
-        ASSERT_TRUE(t.s.conn().TimerRecovery);
+        t.RunFor(CurrentT1(t.s.link(0)) + 0.15);
+        ASSERT_TRUE(t.s.link(0).TimerRecovery);
         acknowledge(true);
-        EXPECT_NEAR(CurrentT1(t.s.conn()), backedOff, 0.1) << "held after the recovery";
+        EXPECT_NEAR(CurrentT1(t.s.link(0)), backedOff, 0.1) << "held after the recovery";
     }
     send();
     t.RunFor(2.5);
     acknowledge(false);
-    EXPECT_NEAR(CurrentT1(t.s.conn()), 5.0, 0.2) << "a longer round trip is taken at once";
+    EXPECT_NEAR(CurrentT1(t.s.link(0)), 5.0, 0.2) << "a longer round trip is taken at once";
 }
 
 // A channel of 1200 baud behind a modem that answers in 0.3 s: short
@@ -291,33 +291,33 @@ TEST(LinkWindow, T1GrowsToALongerRoundTripAfterRecoveries) {
 // window's own air time and polls only when its answer is overdue.
 TEST(LinkWindow, LongWindowAfterShortExchangesDrawsNoPollWhileItIsOnTheAir) {
     TestStation t;
-    t.s.linkParameters.window = 4;
-    t.s.linkParameters.adaptiveT1 = true;
+    t.s.links.parameters.window = 4;
+    t.s.links.parameters.adaptiveT1 = true;
     t.Connect();
     constexpr double kOctetSeconds = 8.0 / 1200;
     const auto roundTrip = [&](std::size_t octets) { return 0.3 + kOctetSeconds * octets; };
     const auto acknowledge = [&] {
-        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn().SendSeq, true)));
-        ASSERT_EQ(t.s.conn().OutstandingCount, 0);
+        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.link(0).SendSeq, true)));
+        ASSERT_EQ(t.s.link(0).OutstandingCount, 0);
     };
     for (int n = 0; n < 40; ++n) {
-        SendIFrame(t.s, "x");
+        SendIFrame(t.s.links, t.s.link(0), "x");
         t.SetTime(t.Time() + roundTrip(19));
         acknowledge();
     }
     const std::string line(200, 'y');
-    for (int n = 0; n < 4; ++n) SendIFrame(t.s, line);
+    for (int n = 0; n < 4; ++n) SendIFrame(t.s.links, t.s.link(0), line);
     t.Sent();
     const double window = roundTrip(4 * (18 + line.size()));
     t.RunFor(window);
-    EXPECT_FALSE(t.s.conn().TimerRecovery);
+    EXPECT_FALSE(t.s.link(0).TimerRecovery);
     EXPECT_TRUE(t.Sent().empty()) << "no poll while the window is on the air";
     acknowledge();
 
-    for (int n = 0; n < 4; ++n) SendIFrame(t.s, line);
+    for (int n = 0; n < 4; ++n) SendIFrame(t.s.links, t.s.link(0), line);
     t.Sent();
     t.RunFor(2.5 * window);
-    EXPECT_TRUE(t.s.conn().TimerRecovery) << "the window's answer is lost: the poll follows";
+    EXPECT_TRUE(t.s.link(0).TimerRecovery) << "the window's answer is lost: the poll follows";
     EXPECT_EQ(t.Sent(), std::vector<std::string>{ToHex(
                             Ax25("Q1AB", "N0CALL", Marking::Command, SControl(kRR, 0, true)))});
 }
@@ -325,14 +325,14 @@ TEST(LinkWindow, LongWindowAfterShortExchangesDrawsNoPollWhileItIsOnTheAir) {
 TEST(LinkWindow, DefaultsKeepOneFrameAndAFixedT1) {
     TestStation t;
     t.Connect();
-    EXPECT_EQ(t.s.conn().MaxOutstanding, 1);
+    EXPECT_EQ(t.s.link(0).MaxOutstanding, 1);
     for (int n = 0; n < 20; ++n) {
-        QueueTxText(t.s, "x");
-        ServiceTxQueue(t.s);
+        QueueTxText(t.s.links, t.s.link(0), "x");
+        ServiceTxQueue(t.s.links, t.s.link(0));
         t.SetTime(t.Time() + 0.2);
-        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.conn().SendSeq)));
+        t.Receive(Ax25("N0CALL", "Q1AB", Rsp, SControl(kRR, t.s.link(0).SendSeq)));
     }
-    EXPECT_FLOAT_EQ(CurrentT1(t.s.conn()), ax25::T1);
+    EXPECT_FLOAT_EQ(CurrentT1(t.s.link(0)), ax25::T1);
 }
 
 }  // namespace

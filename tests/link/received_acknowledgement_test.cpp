@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "link/connection_state.h"
+#include "link/link.h"
 #include "support/ax25_frames.h"
 #include "support/plain_station.h"
 #include "support/sim_channel.h"
@@ -29,7 +29,7 @@ class AcknowledgementOfABurst : public testing::TestWithParam<BurstCase> {};
 TEST_P(AcknowledgementOfABurst, WaitsForTheEndOfTheTransmissionOnly) {
     const BurstCase& row = GetParam();
     TestStation t;
-    t.s.linkParameters.window = row.k;
+    t.s.links.parameters.window = row.k;
     t.Connect();
     // Address, control, PID, FCS and the information.
     const double air = (14 + 4 + 200) * 8.0 / row.baud;
@@ -78,7 +78,7 @@ double ReceiveSeconds(int k, int senderWindow) {
     PlainStation remote("Q1AB", "N0CALL", senderWindow, 12);
     channel.Replace(channel.b, remote);
     TestStation& ours = channel.a;
-    ours.s.linkParameters.window = k;
+    ours.s.links.parameters.window = k;
     EXPECT_TRUE(channel.Call(ours, "Q1AB"));
     std::string text;
     for (int n = 0; text.size() < 8192; ++n) text += static_cast<char>('a' + n % 26);
@@ -105,7 +105,7 @@ class ReceiveFromAPlainSender : public testing::TestWithParam<SenderCase> {};
 TEST_P(ReceiveFromAPlainSender, NoWindowIsSlowerThanOne) {
     const SenderCase& sender = GetParam();
     const double one = ReceiveSeconds(1, sender.window);
-    const double learning = sender.learnedOnce ? AcknowledgementDelay(ConnectionState{}) + 0.1 : 0;
+    const double learning = sender.learnedOnce ? AcknowledgementDelay(Link{}) + 0.1 : 0;
     std::string table = "k = 1: " + std::to_string(one) + " s";
     for (int k = 2; k <= 7; ++k) {
         const double seconds = ReceiveSeconds(k, sender.window);

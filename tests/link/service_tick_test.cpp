@@ -21,7 +21,7 @@ TEST(ElapsedSeconds, WrapsAtMidnight) {
 class SerialTick : public testing::Test {
   protected:
     void SetUp() override {
-        t.s.ActiveTransport = Transport::Serial;
+        t.s.links.transport = Transport::Serial;
         t.s.window.SerialMode = "KISS";
         t.carrier.serial = true;
     }
@@ -41,9 +41,9 @@ TEST_F(SerialTick, ProcessesAFrameAtTheTickItsLastByteArrivesAndNotBefore) {
 TEST_F(SerialTick, ClearsStrayBytesAfterAQuietTick) {
     t.carrier.serialInput = {0x41, 0x42, 0x43};
     t.RunFor(0.1);
-    EXPECT_EQ(t.s.kiss.KissRxCount, 3);
+    EXPECT_EQ(t.s.links.kiss.KissRxCount, 3);
     t.RunFor(0.1);
-    EXPECT_EQ(t.s.kiss.KissRxCount, 0);
+    EXPECT_EQ(t.s.links.kiss.KissRxCount, 0);
 }
 
 // A TNC passing on a busy channel never pauses for a whole tick: every tick
@@ -61,17 +61,17 @@ TEST_F(SerialTick, StreamWithoutQuietTicksIsDeliveredInFullWithinBoundedMemory) 
     }
     for (const std::size_t chunk : {7u, 37u, 500u}) {
         TestStation serial;
-        serial.s.ActiveTransport = Transport::Serial;
+        serial.s.links.transport = Transport::Serial;
         serial.s.window.SerialMode = "KISS";
         serial.carrier.serial = true;
         for (std::size_t at = 0; at < stream.size(); at += chunk) {
             const auto end = stream.begin() + std::min(stream.size(), at + chunk);
             serial.carrier.serialInput.assign(stream.begin() + at, end);
             serial.RunFor(0.1);
-            EXPECT_LE(serial.s.kiss.KissRxCount, 64) << "chunk " << chunk << " at " << at;
+            EXPECT_LE(serial.s.links.kiss.KissRxCount, 64) << "chunk " << chunk << " at " << at;
         }
         EXPECT_EQ(serial.out.Of("monitor"), lines) << "chunk " << chunk;
-        EXPECT_EQ(serial.s.kiss.KissRxBuffer.size(), 8193u) << "chunk " << chunk;
+        EXPECT_EQ(serial.s.links.kiss.KissRxBuffer.size(), 8193u) << "chunk " << chunk;
     }
 }
 
@@ -80,15 +80,15 @@ TEST_F(SerialTick, LeavesThePortAloneInPlainTextMode) {
     t.carrier.serialInput = frame;
     t.RunFor(0.5);
     EXPECT_EQ(t.carrier.serialInput, frame);
-    EXPECT_EQ(t.s.kiss.KissRxCount, 0);
+    EXPECT_EQ(t.s.links.kiss.KissRxCount, 0);
 }
 
 TEST_F(SerialTick, WaitsWhileAnotherPassHoldsTheBuffer) {
     t.carrier.serialInput = frame;
-    t.s.window.bProcessing = true;
+    t.s.links.Processing = true;
     t.RunFor(0.5);
     EXPECT_TRUE(t.out.Of("monitor").empty());
-    t.s.window.bProcessing = false;
+    t.s.links.Processing = false;
     t.RunFor(0.1);
     EXPECT_EQ(t.out.Of("monitor").size(), 1u);
 }

@@ -32,16 +32,16 @@ TEST(TwoStations, ConverseAndDisconnectFromEitherSide) {
     SimChannel::Type(ch.b, "hello back");
     ASSERT_TRUE(ch.RunUntil([&] { return ch.a.out.All("received") == "hello back"; }, 10));
 
-    DisconnectTerminal(ch.b.s);
+    DisconnectTerminal(ch.b.s.links, ch.b.s.link(0));
     ASSERT_TRUE(ch.RunUntil(
-        [&] { return !ch.a.s.conn().SessionActive && !ch.b.s.conn().SessionActive; }, 10));
+        [&] { return !ch.a.s.link(0).SessionActive && !ch.b.s.link(0).SessionActive; }, 10));
     EXPECT_NE(ch.a.out.All("converse").find("*** Disconnected from Q1AB\r\n"), std::string::npos);
     EXPECT_NE(ch.b.out.All("converse").find("*** Disconnected from N0CALL\r\n"), std::string::npos);
 
     ASSERT_TRUE(ch.Connect(ch.b, ch.a));
-    DisconnectTerminal(ch.a.s);
+    DisconnectTerminal(ch.a.s.links, ch.a.s.link(0));
     EXPECT_TRUE(ch.RunUntil(
-        [&] { return !ch.a.s.conn().SessionActive && !ch.b.s.conn().SessionActive; }, 10));
+        [&] { return !ch.a.s.link(0).SessionActive && !ch.b.s.link(0).SessionActive; }, 10));
 }
 
 TEST(TwoStations, BulkTextBothWaysSurvivesALossyChannel) {
@@ -67,8 +67,8 @@ TEST(TwoStations, BulkTextBothWaysSurvivesALossyChannel) {
     ch.Run(30);  // anything sent twice would show now
     EXPECT_TRUE(ch.b.out.All("received") == shownAtB) << "A to B differs";
     EXPECT_TRUE(ch.a.out.All("received") == shownAtA) << "B to A differs";
-    EXPECT_TRUE(ch.a.s.conn().SessionActive && ch.b.s.conn().SessionActive);
-    EXPECT_TRUE(ch.a.s.conn().Unacknowledged.empty() && ch.b.s.conn().Unacknowledged.empty());
+    EXPECT_TRUE(ch.a.s.link(0).SessionActive && ch.b.s.link(0).SessionActive);
+    EXPECT_TRUE(ch.a.s.link(0).Unacknowledged.empty() && ch.b.s.link(0).Unacknowledged.empty());
 }
 
 TEST(TwoStations, LinkRecoversAfterTheChannelFallsSilent) {
@@ -83,7 +83,7 @@ TEST(TwoStations, LinkRecoversAfterTheChannelFallsSilent) {
     const std::string shown = ReceivedTextLineEnds(text);
     ASSERT_TRUE(ch.RunUntil([&] { return ch.b.out.All("received").size() >= shown.size(); }, 120));
     EXPECT_TRUE(ch.b.out.All("received") == shown);
-    EXPECT_TRUE(ch.a.s.conn().SessionActive);
+    EXPECT_TRUE(ch.a.s.link(0).SessionActive);
 }
 
 TEST(TwoStations, LinkFailsWhenTheRemoteIsGoneForGood) {
@@ -91,7 +91,7 @@ TEST(TwoStations, LinkFailsWhenTheRemoteIsGoneForGood) {
     ASSERT_TRUE(ch.Connect(ch.a, ch.b));
     SimChannel::Type(ch.a, "anyone there?");
     ch.SetLossRate(1.0);
-    ASSERT_TRUE(ch.RunUntil([&] { return !ch.a.s.conn().SessionActive; }, 120));
+    ASSERT_TRUE(ch.RunUntil([&] { return !ch.a.s.link(0).SessionActive; }, 120));
     EXPECT_NE(ch.a.out.All("converse").find("*** Link failed - no answer from Q1AB\r\n"),
               std::string::npos);
 }

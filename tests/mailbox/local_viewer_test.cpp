@@ -34,14 +34,14 @@ class LocalViewerTest : public ::testing::Test {
     Station s{Platform{.output = &out, .dialogs = &dialogs}, folder.path()};
 
     void SetUp() override {
-        s.MyCallsign = "N0CALL";
+        s.links.MyCallsign = "N0CALL";
         folder.Write("PersonalMailbox/MSG0002.MSG", kMessage2);
-        s.localView().LocalMailboxMode = true;
+        s.localView(0).LocalMailboxMode = true;
     }
     // What one typed line writes to the pane, single lines marked by [ ].
     std::string Type(const std::string& line) {
         out.Clear();
-        ProcessLocalMailboxCommand(s, line);
+        ProcessLocalMailboxCommand(s, 0, line);
         std::string pane;
         for (const auto& c : out.calls) pane += c.op == "line" ? "[" + c.text + "]" : c.text;
         return pane;
@@ -49,19 +49,19 @@ class LocalViewerTest : public ::testing::Test {
 };
 
 TEST_F(LocalViewerTest, ButtonOpensTheListOrRefusesWhileConnected) {
-    s.localView().LocalMailboxMode = false;
-    s.conn().SessionActive = true;
-    OpenLocalMailbox(s);
+    s.localView(0).LocalMailboxMode = false;
+    s.link(0).SessionActive = true;
+    OpenLocalMailbox(s, 0);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Disconnect before opening the local mailbox.");
     EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::Information);
     EXPECT_EQ(dialogs.boxes[0].title, "Personal Mailbox");
-    EXPECT_FALSE(s.localView().LocalMailboxMode);
+    EXPECT_FALSE(s.localView(0).LocalMailboxMode);
     EXPECT_TRUE(out.calls.empty());
 
-    s.conn().SessionActive = false;
-    OpenLocalMailbox(s);
-    EXPECT_TRUE(s.localView().LocalMailboxMode);
+    s.link(0).SessionActive = false;
+    OpenLocalMailbox(s, 0);
+    EXPECT_TRUE(s.localView(0).LocalMailboxMode);
     EXPECT_EQ(out.All("converse"), kHeader + "2  From: N0CALL-7  2024-05-01 18:02:09\r\n" + kMenu);
 }
 
@@ -73,9 +73,9 @@ TEST_F(LocalViewerTest, ListWithoutFolderSaysNoMessages) {
 TEST_F(LocalViewerTest, ReadCommandsThatShowMessage2) {
     for (const char* line : {"r2", "  R2  ", "Command: R2", "cmd: r2", "R0002"}) {
         SCOPED_TRACE(line);
-        s.localView().MailboxAwaitEnter = false;
+        s.localView(0).MailboxAwaitEnter = false;
         EXPECT_EQ(Type(line), kView2 + "[Press ENTER to return to menu.]");
-        EXPECT_TRUE(s.localView().MailboxAwaitEnter);
+        EXPECT_TRUE(s.localView(0).MailboxAwaitEnter);
     }
 }
 
@@ -99,8 +99,8 @@ TEST_F(LocalViewerTest, CommandsRefusedWithTheirLine) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line);
         EXPECT_EQ(Type(row.line), row.answer);
-        EXPECT_FALSE(s.localView().MailboxAwaitEnter);
-        EXPECT_TRUE(s.localView().LocalMailboxMode);
+        EXPECT_FALSE(s.localView(0).MailboxAwaitEnter);
+        EXPECT_TRUE(s.localView(0).LocalMailboxMode);
     }
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -123,7 +123,7 @@ TEST_F(LocalViewerTest, OnlyRegularFilesAreListedOrRead) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(message1);
         c.make();
-        s.localView().MailboxAwaitEnter = false;
+        s.localView(0).MailboxAwaitEnter = false;
         EXPECT_EQ(Type("L"), kHeader + "2  From: N0CALL-7  2024-05-01 18:02:09\r\n" + kMenu);
         EXPECT_EQ(Type("R1"),
                   "\r\n\r\nMessage 1 not found.\r\n\r\n[Press ENTER to return to menu.]");
@@ -134,9 +134,9 @@ TEST_F(LocalViewerTest, AfterAMessageOnlyAnEmptyLineReturnsToTheList) {
     Type("R2");
     EXPECT_EQ(Type("x"), "[Press ENTER to return to menu.]");
     EXPECT_EQ(Type("B"), "[Press ENTER to return to menu.]");
-    EXPECT_TRUE(s.localView().LocalMailboxMode);
+    EXPECT_TRUE(s.localView(0).LocalMailboxMode);
     EXPECT_EQ(Type("   "), kHeader + "2  From: N0CALL-7  2024-05-01 18:02:09\r\n" + kMenu);
-    EXPECT_FALSE(s.localView().MailboxAwaitEnter);
+    EXPECT_FALSE(s.localView(0).MailboxAwaitEnter);
 }
 
 TEST_F(LocalViewerTest, DeleteAsksFirst) {
@@ -161,13 +161,13 @@ TEST_F(LocalViewerTest, FailedDeletionSaysWhy) {
     const std::string pane = Type("D3");
     EXPECT_EQ(pane, "[Unable to delete message 3: " +
                         std::make_error_code(std::errc::directory_not_empty).message() + "]");
-    EXPECT_TRUE(s.localView().LocalMailboxMode);
+    EXPECT_TRUE(s.localView(0).LocalMailboxMode);
 }
 
 TEST_F(LocalViewerTest, ByeLeavesTheViewer) {
     EXPECT_EQ(Type("b"), "[Returning to Terminal.]");
-    EXPECT_FALSE(s.localView().LocalMailboxMode);
-    EXPECT_FALSE(s.localView().MailboxAwaitEnter);
+    EXPECT_FALSE(s.localView(0).LocalMailboxMode);
+    EXPECT_FALSE(s.localView(0).MailboxAwaitEnter);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class MailboxService : public testing::Test {
     }
     // One I-frame from the caller, acknowledging all we sent.
     void Say(const std::string& text) {
-        t.Receive(Ax25(kMailbox, caller, Cmd, IControl(t.s.conn().SendSeq, callerNs), 0xF0, text));
+        t.Receive(Ax25(kMailbox, caller, Cmd, IControl(t.s.link(0).SendSeq, callerNs), 0xF0, text));
         callerNs = (callerNs + 1) % 8;
     }
     // The text of every I-frame the mailbox sends until it falls silent, each
@@ -76,7 +76,7 @@ TEST_F(MailboxService, CallerIsGreetedFromTheMailboxCallsign) {
                         }));
     EXPECT_EQ(t.out.All("converse"), "\r\n*** Personal Mailbox connection from Q1AB\r\n");
     EXPECT_EQ(t.out.LastStatus(), "Personal Mailbox: Q1AB");
-    EXPECT_TRUE(t.s.mailboxSession().PersonalMailboxSession);
+    EXPECT_TRUE(t.s.mailboxSession(0).PersonalMailboxSession);
 }
 
 TEST_F(MailboxService, MessageIsStoredLineByLine) {
@@ -168,10 +168,10 @@ TEST_F(MailboxService, ByeDisconnectsOnceTheGoodbyeIsAcknowledged) {
     t.Receive(Ax25(kMailbox, caller, Rsp, SControl(kRR, 2)));
     EXPECT_EQ(t.Sent(),
               std::vector<std::string>{ToHex(Ax25("Q1AB", kMailbox, Cmd, kDISC | kPollFinal))});
-    EXPECT_EQ(t.s.mailboxSession().PersonalMailboxState, MailboxDialogue::MENU);
+    EXPECT_EQ(t.s.mailboxSession(0).PersonalMailboxState, MailboxDialogue::MENU);
     t.Receive(Ax25(kMailbox, caller, Rsp, kUA | kPollFinal));
-    EXPECT_FALSE(t.s.conn().SessionActive);
-    EXPECT_FALSE(t.s.mailboxSession().PersonalMailboxSession);
+    EXPECT_FALSE(t.s.link(0).SessionActive);
+    EXPECT_FALSE(t.s.mailboxSession(0).PersonalMailboxSession);
 }
 
 // A long answer still queued when the caller says B: every reply goes out and
@@ -196,7 +196,7 @@ TEST_F(MailboxService, ThirdStationIsRefusedAndTheDialogueGoesOn) {
     EXPECT_EQ(t.Sent(),
               std::vector<std::string>{ToHex(Ax25("Q9XYZ", kMailbox, Rsp, kDM | kPollFinal))});
     EXPECT_EQ(Exchange("still here"), "> ");
-    EXPECT_TRUE(t.s.mailboxSession().PersonalMailboxSession);
+    EXPECT_TRUE(t.s.mailboxSession(0).PersonalMailboxSession);
 }
 
 TEST_F(MailboxService, NextCallerStartsAtTheMenu) {
@@ -208,8 +208,8 @@ TEST_F(MailboxService, NextCallerStartsAtTheMenu) {
     Replies();
     Call("Q2CD");
     EXPECT_EQ(Replies(), kGreeting);
-    EXPECT_EQ(t.s.mailboxSession().PersonalMailboxState, MailboxDialogue::MENU);
-    EXPECT_EQ(t.s.mailboxSession().MailboxMessageText, "");
+    EXPECT_EQ(t.s.mailboxSession(0).PersonalMailboxState, MailboxDialogue::MENU);
+    EXPECT_EQ(t.s.mailboxSession(0).MailboxMessageText, "");
     EXPECT_EQ(Exchange("/EX"), "\r\nUnknown command: /EX\r\n" + kPrompt);
 }
 
@@ -245,8 +245,8 @@ TEST_F(MailboxService, SabmNotForTheMailboxIsIgnored) {
         t.s.mailbox.MailboxCallsign = row.mailboxCallsign;
         t.Receive(Ax25(row.destination, "Q1AB", Cmd, kSABM | kPollFinal));
         EXPECT_TRUE(t.Sent().empty());
-        EXPECT_FALSE(t.s.conn().SessionActive);
-        EXPECT_FALSE(t.s.mailboxSession().PersonalMailboxSession);
+        EXPECT_FALSE(t.s.link(0).SessionActive);
+        EXPECT_FALSE(t.s.mailboxSession(0).PersonalMailboxSession);
     }
 }
 

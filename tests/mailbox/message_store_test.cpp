@@ -24,14 +24,14 @@ class MessageStoreTest : public ::testing::Test {
     Station s{Platform{.clock = &clock}, folder.path()};
 
     void SetUp() override {
-        s.conn().RemoteCallsign = "N0CALL-7";
-        s.MyCallsign = "N0CALL";
+        s.link(0).RemoteCallsign = "N0CALL-7";
+        s.links.MyCallsign = "N0CALL";
     }
 };
 
 TEST_F(MessageStoreTest, SaveCreatesTheFolderAndWritesTheFileByteForByte) {
     clock.date = {2024, 5, 1, 8, 2, 9, 3};
-    ASSERT_TRUE(SaveMailboxMessage(s, "Hello\r\nWorld \xE9"));
+    ASSERT_TRUE(SaveMailboxMessage(s, 0, "Hello\r\nWorld \xE9"));
     EXPECT_EQ(folder.Read("PersonalMailbox/MSG0001.MSG"),
               "NUMBER=1\r\nFROM=N0CALL-7\r\nTO=N0CALL\r\nDATE=2024-05-01\r\nTIME=08:02:09\r\n"
               "MESSAGE-BEGIN\r\nHello\r\nWorld \xE9\r\nMESSAGE-END\r\n");
@@ -40,7 +40,7 @@ TEST_F(MessageStoreTest, SaveCreatesTheFolderAndWritesTheFileByteForByte) {
 TEST_F(MessageStoreTest, SaveTakesTheLowestFreeNumber) {
     folder.Write("PersonalMailbox/MSG0001.MSG", MessageFile("1", "A", "a"));
     folder.Write("PersonalMailbox/MSG0003.MSG", MessageFile("3", "C", "c"));
-    ASSERT_TRUE(SaveMailboxMessage(s, "b"));
+    ASSERT_TRUE(SaveMailboxMessage(s, 0, "b"));
     EXPECT_TRUE(folder.Read("PersonalMailbox/MSG0002.MSG").starts_with("NUMBER=2\r\n"));
 }
 
@@ -52,7 +52,7 @@ TEST_F(MessageStoreTest, FileNamesHaveAtLeastFourDigits) {
 
 TEST_F(MessageStoreTest, SaveIntoAFolderThatCannotBeCreatedFails) {
     folder.Write("PersonalMailbox", "a file where the folder belongs");
-    EXPECT_FALSE(SaveMailboxMessage(s, "lost"));
+    EXPECT_FALSE(SaveMailboxMessage(s, 0, "lost"));
 }
 
 TEST_F(MessageStoreTest, MissingFolderListsNoMessages) {
@@ -79,7 +79,7 @@ TEST_F(MessageStoreTest, ListingTakesEveryMsgFileInNameOrder) {
 }
 
 TEST_F(MessageStoreTest, SavedMessageReadsBack) {
-    ASSERT_TRUE(SaveMailboxMessage(s, "Hello\r\nWorld"));
+    ASSERT_TRUE(SaveMailboxMessage(s, 0, "Hello\r\nWorld"));
     const auto m = ReadMailboxMessage(s, 1);
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->From, "N0CALL-7");

@@ -32,35 +32,35 @@ const TabRow kRows[] = {
     {"typed line in a session",
      [](TestStation& t, const TempFolder&) {
          t.Connect("Q1AB");
-         ConverseEnter(t.s, "cmd: \tindented\t ");
+         ConverseEnter(t.s, 0, "cmd: \tindented\t ");
          return LastInformation(t);
      },
      "\tindented\t\r"},
     {"typed line for the serial TNC",
      [](TestStation& t, const TempFolder&) {
          t.s.window.SerialMode = "NORMAL";
-         t.s.ActiveTransport = Transport::Serial;
+         t.s.links.transport = Transport::Serial;
          t.carrier.serial = true;
-         ConverseEnter(t.s, "cmd: \tMYCALL N0CALL\t ");
+         ConverseEnter(t.s, 0, "cmd: \tMYCALL N0CALL\t ");
          return t.carrier.serialText.back();
      },
      "\tMYCALL N0CALL\t\r"},
     {"recalled typed line",
      [](TestStation& t, const TempFolder&) {
-         ConverseEnter(t.s, "cmd: \tindented\t ");
+         ConverseEnter(t.s, 0, "cmd: \tindented\t ");
          return RecallTypedLine(t.s, "cmd:", true).value_or("");
      },
      "cmd:\tindented\t"},
     {"callsign to connect to",
      [](TestStation& t, const TempFolder&) {
-         ConverseEnter(t.s, "cmd:c q1ab\t");
+         ConverseEnter(t.s, 0, "cmd:c q1ab\t");
          return t.out.All("converse");
      },
      "\r\n*** Invalid callsign Q1AB\t: only letters A-Z and digits 0-9 can be sent\r\n\r\ncmd:"},
     {"command in the local mailbox view",
      [](TestStation& t, const TempFolder&) {
-         t.s.localView().LocalMailboxMode = true;
-         ConverseEnter(t.s, "COMMAND: \tB");
+         t.s.localView(0).LocalMailboxMode = true;
+         ConverseEnter(t.s, 0, "COMMAND: \tB");
          return t.out.All("line");
      },
      "Unknown mailbox command: \tB"},
@@ -70,7 +70,7 @@ const TabRow kRows[] = {
          t.s.mailbox.MailboxCallsign = "N0CALL-3";
          t.Receive(Ax25("N0CALL-3", "Q1AB", Marking::Command, kSABM | kPollFinal));
          for (const char* line : {"t\r", " \tindented\t \r", "/ex\r"})
-             HandleMailboxInput(t.s, line);
+             HandleMailboxInput(t.s, 0, line);
          return folder.Read("PersonalMailbox/MSG0001.MSG");
      },
      "NUMBER=1\r\nFROM=Q1AB\r\nTO=N0CALL\r\nDATE=2024-05-01\r\nTIME=18:02:09\r\n"

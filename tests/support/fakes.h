@@ -24,29 +24,30 @@ class RecordingOutput : public Output {
     struct Call {
         std::string op;  // "status", "converse", "line", "received", "routed", "monitor", "port"
         std::string text;
-        int channel = 0;  // in hand at the call, where channelInHand is given
+        int channel = -1;  // the channel written to; -1 for output of no channel
     };
     std::vector<Call> calls;
-    std::function<int()> channelInHand = [] { return 0; };
 
-    void ShowStatus(const std::string& t) override { Record("status", t); }
-    void AppendConverseText(const std::string& t) override { Record("converse", t); }
-    void AppendConverseLine(const std::string& t) override { Record("line", t); }
-    void AppendReceivedText(const std::string& t) override { Record("received", t); }
+    void ShowStatus(int c, const std::string& t) override { Record("status", t, c); }
+    void AppendConverseText(int c, const std::string& t) override { Record("converse", t, c); }
+    void AppendConverseLine(int c, const std::string& t) override { Record("line", t, c); }
+    void AppendReceivedText(int c, const std::string& t) override { Record("received", t, c); }
     void AppendRoutedText(const std::string& t) override { Record("routed", t); }
     void AppendMonitorLine(const std::string& t) override { Record("monitor", t); }
     void ShowPortText(const std::string& t) override { Record("port", t); }
 
     // Every text of one kind, joined in order.
     std::string All(const std::string& op) const;
-    // Every text of one kind written while the channel was in hand.
+    // Every text of one kind written to the channel.
     std::string AllOn(const std::string& op, int channel) const;
     std::vector<std::string> Of(const std::string& op) const;
     std::string LastStatus() const;
     void Clear() { calls.clear(); }
 
   private:
-    void Record(const char* op, const std::string& t) { calls.push_back({op, t, channelInHand()}); }
+    void Record(const char* op, const std::string& t, int channel = -1) {
+        calls.push_back({op, t, channel});
+    }
 };
 
 class FakeClock : public Clock {
@@ -97,33 +98,38 @@ class FakeTcpClient : public TcpClient {
 class FakeProgressView : public ProgressView {
   public:
     int stops = 0;
+    int channel = -1;  // of the latest call
     bool open = false;
     std::string direction, fileName, completed;
     std::int32_t size = 0, done = 0, total = 0;
     std::vector<std::string> calls;  // "start", "update", "complete", "close"
 
-    void StartTransfer(const std::string& dir, const std::string& name,
+    void StartTransfer(int c, const std::string& dir, const std::string& name,
                        std::int32_t fileSize) override {
         calls.push_back("start");
+        channel = c;
         open = true;
         direction = dir;
         fileName = name;
         size = fileSize;
     }
-    void UpdateProgress(std::int32_t bytesDone, std::int32_t totalBytes) override {
+    void UpdateProgress(int c, std::int32_t bytesDone, std::int32_t totalBytes) override {
         calls.push_back("update");
+        channel = c;
         done = bytesDone;
         total = totalBytes;
     }
-    void TransferComplete(const std::string& name) override {
+    void TransferComplete(int c, const std::string& name) override {
         calls.push_back("complete");
+        channel = c;
         completed = name;
     }
-    void Close() override {
+    void Close(int c) override {
         calls.push_back("close");
+        channel = c;
         open = false;
     }
-    void StopTimer() override { ++stops; }
+    void StopTimer(int) override { ++stops; }
 };
 
 // Records every box; questions are answered from a queue (No when it runs out).

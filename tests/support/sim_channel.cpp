@@ -6,6 +6,7 @@
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
+#include "station/station_tick.h"
 #include "support/ax25_frames.h"
 
 namespace {
@@ -38,8 +39,8 @@ SimChannel::SimChannel(const std::string& callA, const std::string& callB, Chann
 
 std::function<void(const Bytes&)> SimChannel::HearingStation(TestStation& station) {
     return [&station](const Bytes& kiss) {
-        AppendKissBytes(station.s, kiss);
-        RunKissPass(station.s);
+        AppendKissBytes(station.s.links, kiss);
+        RunKissPass(station.s.links);
     };
 }
 
@@ -53,19 +54,19 @@ void SimChannel::Replace(const TestStation& station, SimPeer& peer) {
 }
 
 bool SimChannel::Connect(TestStation& from, TestStation& to, double maxSeconds) {
-    return Call(from, to.s.MyCallsign, maxSeconds) &&
-           RunUntil([&] { return to.s.conn().SessionActive; }, maxSeconds);
+    return Call(from, to.s.links.MyCallsign, maxSeconds) &&
+           RunUntil([&] { return to.s.link(0).SessionActive; }, maxSeconds);
 }
 
 bool SimChannel::Call(TestStation& from, const std::string& callsign, double maxSeconds) {
-    from.s.conn().RemoteCallsign = callsign;
-    ConnectToRemote(from.s);
-    return RunUntil([&] { return from.s.conn().SessionActive; }, maxSeconds);
+    from.s.link(0).RemoteCallsign = callsign;
+    ConnectToRemote(from.s.links, from.s.link(0));
+    return RunUntil([&] { return from.s.link(0).SessionActive; }, maxSeconds);
 }
 
 void SimChannel::Type(TestStation& from, const std::string& text) {
-    QueueTxText(from.s, text);
-    ServiceTxQueue(from.s);
+    QueueTxText(from.s.links, from.s.link(0), text);
+    ServiceTxQueue(from.s.links, from.s.link(0));
 }
 
 bool SimChannel::RunUntil(const std::function<bool()>& done, double maxSeconds) {

@@ -5,6 +5,7 @@
 #include "link/connection.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
+#include "station/station_tick.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
 #include "terminal/beacon.h"
@@ -19,16 +20,15 @@ TestStation::TestStation(const std::string& myCallsign, std::filesystem::path pr
                  .files = &files,
                  .attention = &attention},
         std::move(programFolder)) {
-    out.channelInHand = [this] { return s.channels.InHand; };
     SetTime(time_);
-    InitLinkState(s);
-    s.MyCallsign = myCallsign;
-    s.ActiveTransport = Transport::Tcp;
+    InitLinks(s.links);
+    s.links.MyCallsign = myCallsign;
+    s.links.transport = Transport::Tcp;
 }
 
 void TestStation::Receive(const Bytes& ax25) {
-    AppendKissBytes(s, Kiss(ax25));
-    RunKissPass(s);
+    AppendKissBytes(s.links, Kiss(ax25));
+    RunKissPass(s.links);
 }
 
 std::vector<std::string> TestStation::Sent() {
@@ -55,9 +55,9 @@ void TestStation::RunFor(double seconds) {
 }
 
 void TestStation::Connect(const std::string& remote) {
-    s.conn().RemoteCallsign = remote;
-    ConnectToRemote(s);
-    Receive(Ax25(s.MyCallsign, remote, Marking::Response, 0x73));
+    s.link(0).RemoteCallsign = remote;
+    ConnectToRemote(s.links, s.link(0));
+    Receive(Ax25(s.links.MyCallsign, remote, Marking::Response, 0x73));
     Sent();
     out.Clear();
 }

@@ -70,12 +70,12 @@ TEST(Beacon, PeriodSpanningMidnightEndsOnTime) {
 
 TEST(Beacon, CarrierSwitchedOnLaterRestartsThePeriod) {
     TestStation t;
-    t.s.ActiveTransport = Transport::None;  // no carrier: the switch-on beacon is dropped
+    t.s.links.transport = Transport::None;  // no carrier: the switch-on beacon is dropped
     t.SetTime(kNoon);
     ToggleBeacon(t.s, "1");
     t.RunFor(20);
     EXPECT_TRUE(t.log.empty());
-    t.s.ActiveTransport = Transport::Tcp;
+    t.s.links.transport = Transport::Tcp;
     ResetBeaconTimer(t.s);
     t.RunFor(70);
     const auto at = Times(t);

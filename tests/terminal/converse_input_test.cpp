@@ -105,18 +105,18 @@ class ConverseTable : public testing::TestWithParam<Row> {
     Station s{Platform{.output = &out, .clock = &clock, .carrier = &carrier}};
 
     void Enter(const Row& row) {
-        s.MyCallsign = "Q1AB";
-        s.ActiveTransport = row.transport;
+        s.links.MyCallsign = "Q1AB";
+        s.links.transport = row.transport;
         if (row.state == State::ConnectPending) {
-            s.conn().RemoteCallsign = "N0CALL";
-            s.conn().ConnectPending = s.conn().AwaitingUA = true;
+            s.link(0).RemoteCallsign = "N0CALL";
+            s.link(0).ConnectPending = s.link(0).AwaitingUA = true;
         }
         if (row.state == State::Session || row.state == State::DisconnectPending) {
-            s.conn().RemoteCallsign = "N0CALL";
-            s.conn().SessionActive = true;
-            s.conn().DisconnectPending = row.state == State::DisconnectPending;
+            s.link(0).RemoteCallsign = "N0CALL";
+            s.link(0).SessionActive = true;
+            s.link(0).DisconnectPending = row.state == State::DisconnectPending;
         }
-        ConverseEnter(s, row.lastLine);
+        ConverseEnter(s, 0, row.lastLine);
     }
 };
 
@@ -148,20 +148,20 @@ class ConverseInput : public ConverseTable {};
 
 TEST_F(ConverseInput, ConnectSetsTheRemoteCallsignInCapitals) {
     Enter({"", State::Idle, Transport::Tcp, "cmd:c n0call-11", Sent::Sabm, "", ""});
-    EXPECT_EQ(s.conn().RemoteCallsign, "N0CALL-11");
-    EXPECT_TRUE(s.conn().ConnectPending);
+    EXPECT_EQ(s.link(0).RemoteCallsign, "N0CALL-11");
+    EXPECT_TRUE(s.link(0).ConnectPending);
 }
 
 // The callsign decodes from the remote's UA as Q1AB, which is the one called.
 TEST_F(ConverseInput, ConnectWithSsidZeroAcceptsTheUaOfTheCallsignAlone) {
-    s.MyCallsign = "N0CALL";
-    s.ActiveTransport = Transport::Tcp;
-    ConverseEnter(s, "cmd:c q1ab-0");
+    s.links.MyCallsign = "N0CALL";
+    s.links.transport = Transport::Tcp;
+    ConverseEnter(s, 0, "cmd:c q1ab-0");
     ASSERT_EQ(carrier.written.size(), 1u);
     EXPECT_EQ(DecodeCallsign(Unkiss(carrier.written[0]), 0), "Q1AB");
-    ProcessAx25Frame(s, Ax25("N0CALL", "Q1AB", Marking::Response, 0x73));
-    EXPECT_TRUE(s.conn().SessionActive);
-    EXPECT_EQ(s.conn().RemoteCallsign, "Q1AB");
+    ProcessAx25Frame(s.links, Ax25("N0CALL", "Q1AB", Marking::Response, 0x73));
+    EXPECT_TRUE(s.link(0).SessionActive);
+    EXPECT_EQ(s.link(0).RemoteCallsign, "Q1AB");
 }
 
 struct PathForm {
@@ -184,7 +184,7 @@ TEST_F(ConnectThroughDigipeaters, EveryFormSendsTheSabmAlongThePath) {
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.typed);
-        s.conn().ConnectPending = false;
+        s.link(0).ConnectPending = false;
         carrier.written.clear();
         out.Clear();
         Enter({"", State::Idle, Transport::Tcp, "cmd:" + form.typed, Sent::Sabm, "", ""});
@@ -198,28 +198,28 @@ TEST_F(ConnectThroughDigipeaters, EveryFormSendsTheSabmAlongThePath) {
 
 TEST_F(ConverseInput, PlainSerialModeWritesTheLineAndCrToTheTnc) {
     s.window.SerialMode = "normal";
-    s.ActiveTransport = Transport::Serial;
+    s.links.transport = Transport::Serial;
     carrier.serial = true;
-    s.localView().LocalMailboxMode = true;  // not consulted on this path
-    ConverseEnter(s, "cmd: MYCALL N0CALL ");
-    ConverseEnter(s, "");
+    s.localView(0).LocalMailboxMode = true;  // not consulted on this path
+    ConverseEnter(s, 0, "cmd: MYCALL N0CALL ");
+    ConverseEnter(s, 0, "");
     EXPECT_EQ(carrier.serialText, (std::vector<std::string>{"MYCALL N0CALL\r", "\r"}));
     EXPECT_EQ(out.All("converse"), "\r\n\r\n");
 }
 
 TEST_F(ConverseInput, PlainSerialModeWithThePortClosedDoesNothing) {
     s.window.SerialMode = "NORMAL";
-    s.ActiveTransport = Transport::Serial;
+    s.links.transport = Transport::Serial;
     carrier.serial = false;
-    ConverseEnter(s, "MYCALL N0CALL");
+    ConverseEnter(s, 0, "MYCALL N0CALL");
     EXPECT_TRUE(carrier.serialText.empty());
     EXPECT_TRUE(out.calls.empty());
 }
 
 TEST_F(ConverseInput, MailboxViewGetsTheLineWithoutItsPromptsAndItsBLeavesToThePrompt) {
-    s.localView().LocalMailboxMode = true;
-    ConverseEnter(s, "COMMAND: cmd: b");
-    EXPECT_FALSE(s.localView().LocalMailboxMode);
+    s.localView(0).LocalMailboxMode = true;
+    ConverseEnter(s, 0, "COMMAND: cmd: b");
+    EXPECT_FALSE(s.localView(0).LocalMailboxMode);
     EXPECT_TRUE(out.All("converse").ends_with(kPrompt));
     EXPECT_TRUE(carrier.written.empty());
 }

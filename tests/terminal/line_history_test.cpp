@@ -40,9 +40,9 @@ TEST(LineHistory, KeepsTheNewestFifty) {
 
 TEST(LineHistory, TypedLinesComeBackAfterThePrompt) {
     TestStation t;
-    ConverseEnter(t.s, "cmd:C Q1AB");
-    ConverseEnter(t.s, "cmd:  ");
-    ConverseEnter(t.s, "hello there");
+    ConverseEnter(t.s, 0, "cmd:C Q1AB");
+    ConverseEnter(t.s, 0, "cmd:  ");
+    ConverseEnter(t.s, 0, "hello there");
 
     EXPECT_EQ(RecallTypedLine(t.s, "cmd:hal", true), "cmd:hello there");
     EXPECT_EQ(RecallTypedLine(t.s, "cmd:hello there", true), "cmd:C Q1AB");

@@ -72,7 +72,7 @@ TEST_F(SessionOverTheLink, CallerSessionIsLoggedAndNoticed) {
     LogsOn();
     t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal));
     t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 0), 0xF0, "hi there\r"));
-    SendConverseLine(t.s, "hello Q1AB");
+    SendConverseLine(t.s, 0, "hello Q1AB");
     t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kDISC | kPollFinal));
 
     EXPECT_EQ(Log(),
@@ -110,7 +110,7 @@ TEST_F(SessionOverTheLink, RemoteCallingAgainEndsTheLoggedSessionAndLogsTheNewOn
 
 TEST_F(SessionOverTheLink, EachChannelBeyondTheFirstLogsInAFolderOfItsOwn) {
     LogsOn();
-    t.s.channels.Count = 2;
+    t.s.links.Count = 2;
     t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal));
     t.Receive(Ax25("N0CALL", "Q1CD", Marking::Command, kSABM | kPollFinal));
     t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 0), 0xF0, "from ab, "));
@@ -126,14 +126,14 @@ TEST_F(SessionOverTheLink, EachChannelBeyondTheFirstLogsInAFolderOfItsOwn) {
 
 TEST_F(SessionOverTheLink, OperatorsCallIsNotNoticedAndLogsAreOffByDefault) {
     t.Connect("Q1AB");
-    SendConverseLine(t.s, "unlogged");
-    DisconnectTerminal(t.s);
+    SendConverseLine(t.s, 0, "unlogged");
+    DisconnectTerminal(t.s.links, t.s.link(0));
     t.Receive(Ax25("N0CALL", "Q1AB", Marking::Response, kUA | kPollFinal));
     EXPECT_FALSE(std::filesystem::exists(folder / "Logs"));
 
     LogsOn();
     t.Connect("Q1AB");
-    ResetSession(t.s);
+    ResetSession(t.s.links, t.s.link(0));
     EXPECT_EQ(Log(),
               "*** 18:02:09 Connected to Q1AB\r\n"
               "*** 18:02:09 Disconnected from Q1AB\r\n");
@@ -144,7 +144,7 @@ TEST_F(SessionOverTheLink, FailedLogIsReportedOnceAndTheSessionGoesOn) {
     LogsOn();
     folder.Write("Logs", "a file where the folder should be");
     t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal));
-    SendConverseLine(t.s, "still sent");
+    SendConverseLine(t.s, 0, "still sent");
     t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 0), 0xF0, "and heard\r"));
 
     const std::vector<std::string> converse = t.out.Of("converse");
@@ -152,7 +152,7 @@ TEST_F(SessionOverTheLink, FailedLogIsReportedOnceAndTheSessionGoesOn) {
                   converse.begin(), converse.end(),
                   [](const std::string& c) { return c.find("Session log") != std::string::npos; }),
               1);
-    EXPECT_TRUE(t.s.conn().SessionActive);
+    EXPECT_TRUE(t.s.link(0).SessionActive);
     EXPECT_EQ(t.out.All("received"), "and heard\r\n");
 }
 

@@ -115,7 +115,7 @@ TEST_P(SerialRefusals, ShowOneMessageAndOpenNothing) {
     Files(row.files);
     port.available = row.available;
     const bool open = SwitchSerialOn(s, " q1ab-7 ");
-    EXPECT_EQ(s.MyCallsign, "Q1AB-7");
+    EXPECT_EQ(s.links.MyCallsign, "Q1AB-7");
     std::string expected = row.message;
     if (const auto at = expected.find("{dir}"); at != std::string::npos)
         expected.replace(at, 5, dir.path().string());
@@ -125,7 +125,7 @@ TEST_P(SerialRefusals, ShowOneMessageAndOpenNothing) {
     EXPECT_FALSE(open);
     EXPECT_TRUE(port.opened.empty());
     EXPECT_FALSE(s.window.SerialLinkOn);
-    EXPECT_EQ(s.ActiveTransport, Transport::None);
+    EXPECT_EQ(s.links.transport, Transport::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(SerialLink, SerialRefusals, testing::ValuesIn(kRefusals),
@@ -143,7 +143,7 @@ TEST_F(SerialLinkTest, NoCallsignStopsBeforeAnyFile) {
         EXPECT_EQ(dialogs.boxes[0].text, message);
         EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
         EXPECT_TRUE(port.probed.empty());
-        EXPECT_TRUE(s.MyCallsign.empty());
+        EXPECT_TRUE(s.links.MyCallsign.empty());
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(SerialLinkTest, OpeningShowsThePortEverywhere) {
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(output.Of("port"), (std::vector<std::string>{"COM3", "COM3 @ 9600"}));
     EXPECT_TRUE(s.window.SerialLinkOn);
-    EXPECT_EQ(s.ActiveTransport, Transport::Serial);
+    EXPECT_EQ(s.links.transport, Transport::Serial);
     EXPECT_EQ(output.LastStatus(), "Serial COM3 @ 9600 Open");
     EXPECT_EQ(output.All("converse"), "*** Serial COM3 @ 9600 open\r\n\r\ncmd:");
     ASSERT_EQ(port.opened.size(), 1u);
@@ -236,12 +236,12 @@ TEST_F(SerialLinkTest, ModeFileChoosesNormalOnlyForNormal) {
 TEST_F(SerialLinkTest, APlatformFailureLeavesTheLinkClosed) {
     Files(kComplete);
     port.openError = {2, "Permission denied"};
-    s.ActiveTransport = Transport::Serial;
+    s.links.transport = Transport::Serial;
     EXPECT_FALSE(SwitchSerialOn(s, "Q1AB"));
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Serial connect error: Permission denied");
     EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::Error);
-    EXPECT_EQ(s.ActiveTransport, Transport::None);
+    EXPECT_EQ(s.links.transport, Transport::None);
     EXPECT_FALSE(s.window.SerialLinkOn);
 }
 
@@ -253,7 +253,7 @@ TEST_F(SerialLinkTest, ClosingKeepsTheModeAndSaysSo) {
     EXPECT_TRUE(SwitchSerialOff(s));
     EXPECT_FALSE(port.open);
     EXPECT_FALSE(s.window.SerialLinkOn);
-    EXPECT_EQ(s.ActiveTransport, Transport::None);
+    EXPECT_EQ(s.links.transport, Transport::None);
     EXPECT_EQ(s.window.SerialMode, "NORMAL");
     EXPECT_EQ(output.LastStatus(), "Ready");
     EXPECT_EQ(output.All("converse"), "*** Serial port closed\r\n");
@@ -262,11 +262,11 @@ TEST_F(SerialLinkTest, ClosingKeepsTheModeAndSaysSo) {
 TEST_F(SerialLinkTest, ClosingDuringASessionDisconnectsAndKeepsThePortOpen) {
     Files(kComplete);
     SwitchSerialOn(s, "Q1AB");
-    s.conn().SessionActive = true;
+    s.link(0).SessionActive = true;
     EXPECT_FALSE(SwitchSerialOff(s));
     EXPECT_TRUE(port.open);
     EXPECT_TRUE(s.window.SerialLinkOn);
-    EXPECT_EQ(s.ActiveTransport, Transport::Serial);
+    EXPECT_EQ(s.links.transport, Transport::Serial);
 }
 
 TEST_F(SerialLinkTest, NormalModeShowsWhatArrivesUnfiltered) {
@@ -274,7 +274,7 @@ TEST_F(SerialLinkTest, NormalModeShowsWhatArrivesUnfiltered) {
     port.input = ToBytes("\r\nKPC-3 Plus\r\n\xA9 1997\r\ncmd:");
     MSComm1_OnComm(s);
     EXPECT_EQ(output.All("converse"), "\r\nKPC-3 Plus\r\n\xA9 1997\r\ncmd:");
-    EXPECT_EQ(s.kiss.KissRxCount, 0);
+    EXPECT_EQ(s.links.kiss.KissRxCount, 0);
 }
 
 // Each CR LF, lone CR and lone LF is one line break in the pane.
@@ -331,10 +331,10 @@ TEST_F(SerialLinkTest, KissModeFillsTheBufferAndShowsNothing) {
     for (const char* mode : {"KISS", ""}) {
         output.Clear();
         s.window.SerialMode = mode;
-        const auto before = s.kiss.KissRxCount;
+        const auto before = s.links.kiss.KissRxCount;
         port.input = {0xC0, 0x00, 0x41, 0xC0};
         MSComm1_OnComm(s);
-        EXPECT_EQ(s.kiss.KissRxCount, before + 4) << mode;
+        EXPECT_EQ(s.links.kiss.KissRxCount, before + 4) << mode;
         EXPECT_TRUE(output.calls.empty());
     }
 }

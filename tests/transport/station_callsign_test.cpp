@@ -47,9 +47,9 @@ class StationCallsign : public testing::TestWithParam<BoxRow> {
 
 TEST_P(StationCallsign, TakenOrRefusedInABox) {
     const BoxRow& row = GetParam();
-    s.MyCallsign = "OLD";
+    s.links.MyCallsign = "OLD";
     EXPECT_EQ(TakeStationCallsign(s, row.box, MessageIcon::Warning), row.message.empty());
-    EXPECT_EQ(s.MyCallsign, row.myCallsign);
+    EXPECT_EQ(s.links.MyCallsign, row.myCallsign);
     if (row.message.empty()) {
         EXPECT_TRUE(dialogs.boxes.empty());
         return;
@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, StationCallsign, testing::ValuesIn(kRows),
                          RowName<testing::TestParamInfo<BoxRow>>);
 
 TEST_F(StationCallsign, SsidZeroAnswersCallsToTheCallsignAlone) {
-    s.ActiveTransport = Transport::Tcp;
+    s.links.transport = Transport::Tcp;
     ASSERT_TRUE(TakeStationCallsign(s, "n0call-0", MessageIcon::None));
-    ProcessAx25Frame(s, Ax25("N0CALL", "Q1AB", Marking::Command, 0x3F));
-    EXPECT_TRUE(s.conn().SessionActive);
+    ProcessAx25Frame(s.links, Ax25("N0CALL", "Q1AB", Marking::Command, 0x3F));
+    EXPECT_TRUE(s.link(0).SessionActive);
     ASSERT_EQ(carrier.written.size(), 1u);
     EXPECT_EQ(Unkiss(carrier.written[0]), Ax25("Q1AB", "N0CALL", Marking::Response, 0x73));
 }

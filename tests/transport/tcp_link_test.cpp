@@ -46,7 +46,7 @@ TEST_F(TcpLinkTest, ReconnectingCountsItsAttemptsUntilTheModemIsBackAndAfreshAft
     EXPECT_EQ(tcp.calls, (std::vector<std::string>{attempt, "retry", attempt, "retry", attempt}));
     EXPECT_EQ(out.All("converse"), "");
     EXPECT_TRUE(s.window.TcpLinkOn);
-    EXPECT_EQ(s.ActiveTransport, Transport::Tcp);
+    EXPECT_EQ(s.links.transport, Transport::Tcp);
 
     OnTcpConnected(s);
     EXPECT_EQ(out.All("converse"), "\r\n*** TCP reconnected\r\n\r\ncmd:");
@@ -74,7 +74,7 @@ TEST_F(TcpLinkTest, AfterSwitchingOffWhileReconnectingAFailedAttemptIsReportedNo
     EXPECT_EQ(out.LastStatus(), "Ready");
     EXPECT_TRUE(tcp.calls.empty());
     EXPECT_FALSE(s.window.TcpLinkOn);
-    EXPECT_EQ(s.ActiveTransport, Transport::None);
+    EXPECT_EQ(s.links.transport, Transport::None);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "station/station.h"
+#include "station/station_tick.h"
 #include "support/fake_serial_port.h"
 #include "support/fakes.h"
 
@@ -82,7 +83,7 @@ TEST_F(TncSetupTest, EachTncGetsItsCommandsAndMessage) {
         EXPECT_EQ(trace, Sequence(row.second, row.third)) << row.tnc;
         EXPECT_EQ(output.All("converse"), std::string("\r\n") + row.message + "\r\n\r\ncmd:");
         EXPECT_TRUE(dialogs.boxes.empty());
-        EXPECT_EQ(s.MyCallsign, "N0CALL-7");
+        EXPECT_EQ(s.links.MyCallsign, "N0CALL-7");
     }
 }
 
@@ -120,7 +121,7 @@ TEST_F(TncSetupTest, UnknownTncRestoresReceiving) {
 }
 
 TEST_F(TncSetupTest, PortClosedDuringAPauseTakesTheFailurePath) {
-    s.kiss.KissRxCount = 3;
+    s.links.kiss.KissRxCount = 3;
     window.duringWait = [&] { port.Close(); };
     SetTncToKiss(s, window, "Kenwood TM-D700", "N0CALL");
     ASSERT_EQ(dialogs.boxes.size(), 1u);
@@ -130,7 +131,7 @@ TEST_F(TncSetupTest, PortClosedDuringAPauseTakesTheFailurePath) {
     EXPECT_EQ(port.threshold, 1);
     EXPECT_EQ(trace.back(), "start tick");
     EXPECT_TRUE(output.calls.empty());
-    EXPECT_EQ(s.kiss.KissRxCount, 3);
+    EXPECT_EQ(s.links.kiss.KissRxCount, 3);
 }
 
 TEST_F(TncSetupTest, WindowGoneDuringAPauseEndsTheSetupQuietly) {

@@ -18,16 +18,16 @@ class SendMailByYappButton : public YappFixture {
 };
 
 TEST_F(SendMailByYappButton, NotConnected) {
-    s.conn().SessionActive = false;
+    s.link(0).SessionActive = false;
     WriteSendLocation("/tmp\r\n");
-    SendMailByYapp(s);
+    SendMailByYapp(s, 0);
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Not connected."});
     EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
     EXPECT_TRUE(files.asked.empty());
 }
 
 TEST_F(SendMailByYappButton, MissingSendLocationGivesBothBoxes) {
-    SendMailByYapp(s);
+    SendMailByYapp(s, 0);
     const std::string folder = (temp.path() / "prog").string() + "/";
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{"SENDterminal.DAT not found in: " + folder,
@@ -39,7 +39,7 @@ TEST_F(SendMailByYappButton, MissingSendLocationGivesBothBoxes) {
 
 TEST_F(SendMailByYappButton, BlankSendLocation) {
     WriteSendLocation("   \r\n");
-    SendMailByYapp(s);
+    SendMailByYapp(s, 0);
     EXPECT_EQ(BoxTexts(),
               std::vector<std::string>{"SENDterminal.DAT does not contain a valid folder path."});
     EXPECT_TRUE(files.asked.empty());
@@ -47,7 +47,7 @@ TEST_F(SendMailByYappButton, BlankSendLocation) {
 
 TEST_F(SendMailByYappButton, DialogStartsInTheSendFolder) {
     WriteSendLocation("/home/op/outbox\r\n");
-    SendMailByYapp(s);
+    SendMailByYapp(s, 0);
     ASSERT_EQ(files.asked.size(), 1u);
     EXPECT_EQ(files.asked[0].first, "/home/op/outbox");
     EXPECT_EQ(files.asked[0].second, "All Files (*.*)|*.*");
@@ -59,7 +59,7 @@ TEST_F(SendMailByYappButton, ChosenFileIsSent) {
     WriteSendLocation(temp.path().string() + "\r\n");
     WriteFile(temp.path() / "NOTE.TXT", ToBytes("hello"));
     files.choice = (temp.path() / "NOTE.TXT").string();
-    SendMailByYapp(s);
+    SendMailByYapp(s, 0);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 05 01"});
-    EXPECT_EQ(s.yapp().YappTxFileName, "NOTE.TXT");
+    EXPECT_EQ(s.yapp(0).YappTxFileName, "NOTE.TXT");
 }

@@ -39,10 +39,10 @@ TEST_P(YappBackToBack, FileArrivesIdentical) {
 
     const std::string content = RandomBytes(t.size, static_cast<unsigned>(t.size));
     temp.Write("FILE.BIN", content);
-    YappStartSend(sender.s, (temp.path() / "FILE.BIN").string());
+    YappStartSend(sender.s, 0, (temp.path() / "FILE.BIN").string());
     const auto saved = receiver.s.ProgramFolder() / "Received" / "FILE.BIN";
     ASSERT_TRUE(channel.RunUntil(
-        [&] { return sender.s.yapp().YappMode == 0 && receiver.s.yapp().YappMode == 0; }, 20000))
+        [&] { return sender.s.yapp(0).YappMode == 0 && receiver.s.yapp(0).YappMode == 0; }, 20000))
         << sender.out.All("converse") << receiver.out.All("converse");
 
     EXPECT_EQ(FileText(saved), content);
@@ -51,7 +51,7 @@ TEST_P(YappBackToBack, FileArrivesIdentical) {
     EXPECT_EQ(receiver.progress.completed, "FILE.BIN");
     // The link stays up afterwards: nothing of the transfer is left unanswered.
     channel.Run(60);
-    EXPECT_TRUE(sender.s.conn().SessionActive && receiver.s.conn().SessionActive)
+    EXPECT_TRUE(sender.s.link(0).SessionActive && receiver.s.link(0).SessionActive)
         << sender.out.All("converse") << receiver.out.All("converse");
 }
 

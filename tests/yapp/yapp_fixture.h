@@ -49,14 +49,14 @@ class YappFixture : public ::testing::Test {
 
     YappFixture() {
         std::filesystem::create_directory(temp.path() / "prog");
-        s.ActiveTransport = Transport::Tcp;
-        s.conn().SessionActive = true;
+        s.links.transport = Transport::Tcp;
+        s.link(0).SessionActive = true;
         // Q1AB-0 from Q9ZZ-0.
         const char* calls = "Q1AB  Q9ZZ  ";
         for (int i = 0; i < 12; ++i)
-            s.conn().SessionAddress[i < 6 ? i : i + 1] = static_cast<std::uint8_t>(calls[i] << 1);
-        s.conn().SessionAddress[6] = 0x60;
-        s.conn().SessionAddress[13] = 0x61;
+            s.link(0).SessionAddress[i < 6 ? i : i + 1] = static_cast<std::uint8_t>(calls[i] << 1);
+        s.link(0).SessionAddress[6] = 0x60;
+        s.link(0).SessionAddress[13] = 0x61;
     }
 
     // Frames written since the last call.

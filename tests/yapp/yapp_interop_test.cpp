@@ -5,7 +5,7 @@
 // has more frames in flight than its window.
 #include <gtest/gtest.h>
 
-#include "link/connection_state.h"
+#include "link/link.h"
 #include "link/received_acknowledgement.h"
 #include "support/plain_station.h"
 #include "support/random_bytes.h"
@@ -120,9 +120,9 @@ struct PlainRemote {
 
     explicit PlainRemote(int k) {
         channel.Replace(channel.b, remote);
-        ours.s.linkParameters.window = k;
+        ours.s.links.parameters.window = k;
         // So that T1 waits out a window's own air time at 1200 baud.
-        ours.s.linkParameters.adaptiveT1 = true;
+        ours.s.links.parameters.adaptiveT1 = true;
         EXPECT_TRUE(channel.Call(ours, "Q1AB"));
     }
 };
@@ -131,8 +131,8 @@ TEST(YappInterop, OurSenderWithAWindowToAPlainReceiver) {
     PlainRemote run(4);
     PlainYappReceiver receiver(run.remote);
     run.temp.Write("FILE.BIN", run.content);
-    YappStartSend(run.ours.s, (run.temp / "FILE.BIN").string());
-    ASSERT_TRUE(run.channel.RunUntil([&] { return run.ours.s.yapp().YappMode == 0; }, 600))
+    YappStartSend(run.ours.s, 0, (run.temp / "FILE.BIN").string());
+    ASSERT_TRUE(run.channel.RunUntil([&] { return run.ours.s.yapp(0).YappMode == 0; }, 600))
         << run.ours.out.All("converse");
     run.channel.Run(10);
     EXPECT_TRUE(receiver.done);
@@ -160,7 +160,7 @@ double ReceiveFromAPlainSender(int k) {
 // link has seen that the sender stops after every frame.
 TEST(YappInterop, APlainSenderToOurReceiverWithAWindow) {
     const double one = ReceiveFromAPlainSender(1);
-    EXPECT_LE(ReceiveFromAPlainSender(4), one + AcknowledgementDelay(ConnectionState{}) + 0.1);
+    EXPECT_LE(ReceiveFromAPlainSender(4), one + AcknowledgementDelay(Link{}) + 0.1);
 }
 
 }  // namespace

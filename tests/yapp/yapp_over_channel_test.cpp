@@ -34,10 +34,10 @@ class YappOverChannel : public ::testing::Test {
     }
     bool RunUntilBothIdle() {
         return channel.RunUntil(
-            [&] { return a.s.yapp().YappMode == 0 && b.s.yapp().YappMode == 0; }, 600);
+            [&] { return a.s.yapp(0).YappMode == 0 && b.s.yapp(0).YappMode == 0; }, 600);
     }
     bool RunUntilReceiving() {
-        return channel.RunUntil([&] { return b.s.yapp().YappRxState == WAIT_DATA; }, 60);
+        return channel.RunUntil([&] { return b.s.yapp(0).YappRxState == WAIT_DATA; }, 60);
     }
     static std::string Converse(const TestStation& t) { return t.out.All("converse"); }
     std::string Trace() const { return "A:\n" + Converse(a) + "\nB:\n" + Converse(b); }
@@ -45,14 +45,14 @@ class YappOverChannel : public ::testing::Test {
 
 TEST_F(YappOverChannel, OneTransferAtATimeEitherWay) {
     const std::string one = Source("ONE.BIN", 4096);
-    YappStartSend(a.s, one);
+    YappStartSend(a.s, 0, one);
     ASSERT_TRUE(RunUntilReceiving());
     const std::string two = Source("TWO.BIN", 10);
-    YappStartSend(a.s, two);
-    SendMailByYapp(b.s);
-    YappStartSend(b.s, two);
+    YappStartSend(a.s, 0, two);
+    SendMailByYapp(b.s, 0);
+    YappStartSend(b.s, 0, two);
     // A remote that asks to send while it receives.
-    SendInformation(b.s, {0x05, 0x01});
+    SendInformation(b.s.links, b.s.link(0), {0x05, 0x01});
     ASSERT_TRUE(RunUntilBothIdle()) << Trace();
 
     EXPECT_EQ(Converse(a),
@@ -74,12 +74,12 @@ TEST_F(YappOverChannel, RequestArrivingWhileTheFileDialogIsOpenWins) {
     const std::string one = Source("ONE.BIN", 1000);
     b.files.choice = Source("TWO.BIN", 10);
     b.files.whileOpen = [&] {
-        YappStartSend(a.s, one);
+        YappStartSend(a.s, 0, one);
         ASSERT_TRUE(RunUntilReceiving());
     };
-    SendMailByYapp(b.s);
+    SendMailByYapp(b.s, 0);
     EXPECT_EQ(b.files.asked.size(), 1u);
-    EXPECT_EQ(b.s.yapp().YappRxState, WAIT_DATA);
+    EXPECT_EQ(b.s.yapp(0).YappRxState, WAIT_DATA);
     ASSERT_TRUE(RunUntilBothIdle()) << Trace();
     EXPECT_NE(Converse(b).find("*** YAPP transfer already in progress\r\n"), std::string::npos);
     EXPECT_EQ(temp.Read("b/Received/ONE.BIN"), temp.Read("ONE.BIN"));
@@ -89,7 +89,7 @@ TEST_F(YappOverChannel, RequestArrivingWhileTheFileDialogIsOpenWins) {
 // The sender hears of it, and text flows again both ways.
 TEST_F(YappOverChannel, FileTheReceiverCannotSaveFailsAtBothEnds) {
     temp.Write("b/Received", "a file where the receive folder goes");
-    YappStartSend(a.s, Source("LOST.BIN", 1000));
+    YappStartSend(a.s, 0, Source("LOST.BIN", 1000));
     ASSERT_TRUE(RunUntilBothIdle()) << Trace();
     EXPECT_EQ(Converse(a),
               "*** YAPP sending: LOST.BIN (1000 bytes)\r\n*** YAPP cancelled\r\n\r\ncmd:");
@@ -107,8 +107,8 @@ TEST_F(YappOverChannel, FileTheReceiverCannotSaveFailsAtBothEnds) {
 // The file is read a block at a time as it goes out.
 TEST_F(YappOverChannel, FileThatShrinksWhileSentIsCancelled) {
     const std::string path = Source("SHRINK.BIN", 4096);
-    YappStartSend(a.s, path);
-    ASSERT_TRUE(channel.RunUntil([&] { return b.s.yapp().YappRxReceived >= 512; }, 60));
+    YappStartSend(a.s, 0, path);
+    ASSERT_TRUE(channel.RunUntil([&] { return b.s.yapp(0).YappRxReceived >= 512; }, 60));
     std::filesystem::resize_file(path, 100);
     ASSERT_TRUE(RunUntilBothIdle()) << Trace();
     EXPECT_NE(Converse(a).find("*** YAPP ERROR: Cannot read " + path +
@@ -119,15 +119,15 @@ TEST_F(YappOverChannel, FileThatShrinksWhileSentIsCancelled) {
     channel.Run(10);
     EXPECT_EQ(a.out.All("received"), "") << "B's answer to the cancel is not text";
     EXPECT_FALSE(std::filesystem::exists(temp / "b/Received/SHRINK.BIN"));
-    EXPECT_TRUE(a.s.conn().SessionActive && b.s.conn().SessionActive);
+    EXPECT_TRUE(a.s.link(0).SessionActive && b.s.link(0).SessionActive);
 }
 
 TEST_F(YappOverChannel, DataStillArrivingAfterCancelIsNotShown) {
-    YappStartSend(a.s, Source("BIG.BIN", 4096));
-    ASSERT_TRUE(channel.RunUntil([&] { return b.s.yapp().YappRxReceived >= 1024; }, 60));
-    CancelYappTransfer(b.s);
+    YappStartSend(a.s, 0, Source("BIG.BIN", 4096));
+    ASSERT_TRUE(channel.RunUntil([&] { return b.s.yapp(0).YappRxReceived >= 1024; }, 60));
+    CancelYappTransfer(b.s, 0);
     ASSERT_TRUE(channel.RunUntil(
-        [&] { return !a.s.conn().SessionActive && !b.s.conn().SessionActive; }, 60));
+        [&] { return !a.s.link(0).SessionActive && !b.s.link(0).SessionActive; }, 60));
     EXPECT_EQ(b.out.All("received"), "");
 }
 
@@ -138,7 +138,7 @@ TEST_F(YappOverChannel, DataStillArrivingAfterCancelIsNotShown) {
 TEST_F(YappOverChannel, LineLostAsTheRemoteBeginsASendStillArrives) {
     channel.LoseNextFrameOf(b);
     SimChannel::Type(b, "typed as the file came\r");
-    YappStartSend(a.s, Source("LATE.BIN", 1000));
+    YappStartSend(a.s, 0, Source("LATE.BIN", 1000));
     ASSERT_TRUE(channel.RunUntil(
         [&] { return std::filesystem::exists(temp / "b/Received/LATE.BIN"); }, 600))
         << Trace();
@@ -147,12 +147,12 @@ TEST_F(YappOverChannel, LineLostAsTheRemoteBeginsASendStillArrives) {
     EXPECT_EQ(a.out.All("received"), "typed as the file came\r\n");
     EXPECT_NE(Converse(a).find("*** YAPP complete: LATE.BIN"), std::string::npos);
     EXPECT_EQ(Trace().find("*** Link failed"), std::string::npos) << Trace();
-    EXPECT_TRUE(a.s.conn().SessionActive && b.s.conn().SessionActive);
+    EXPECT_TRUE(a.s.link(0).SessionActive && b.s.link(0).SessionActive);
 }
 
 TEST_F(YappOverChannel, NameBeginningWithADotIsSavedWithoutIt) {
     temp.Write(".profile", "x=1\n");
-    YappStartSend(a.s, (temp / ".profile").string());
+    YappStartSend(a.s, 0, (temp / ".profile").string());
     ASSERT_TRUE(RunUntilBothIdle()) << Trace();
     EXPECT_EQ(temp.Read("b/Received/profile"), "x=1\n");
     EXPECT_FALSE(std::filesystem::exists(temp / "b/Received/.profile"));

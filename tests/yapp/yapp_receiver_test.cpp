@@ -21,19 +21,24 @@ std::string NameAndSize(const std::string& name, const std::string& size) {
 
 class YappReceiver : public YappFixture {
   protected:
+    // The send-init as the link hands it over, taken in sequence under N(S) ns.
+    void TakeSendInit(int ns) {
+        s.link(0).RecvSeq = ns + 1;
+        YappReceiveStart(s, 0);
+    }
     // One I-frame of the remote; like any, its N(R) acknowledges what we sent.
     void Receive(const Bytes& info) {
-        AcknowledgeUpTo(s, s.conn().SendSeq);
-        YappReceiveData(s, info);
+        AcknowledgeUpTo(s.links, s.link(0), s.link(0).SendSeq);
+        YappReceiveData(s, 0, info);
     }
     void ReceiveSendInit() {
-        AcknowledgeUpTo(s, s.conn().SendSeq);
-        YappReceiveStart(s, 0, Hex("05 01"));
+        AcknowledgeUpTo(s.links, s.link(0), s.link(0).SendSeq);
+        TakeSendInit(0);
     }
     // The remote's RR, acknowledging what we sent.
     void ReceiveRR(bool pollCommand) {
-        AcknowledgeUpTo(s, s.conn().SendSeq);
-        YappRxHandleRR(s, pollCommand);
+        AcknowledgeUpTo(s.links, s.link(0), s.link(0).SendSeq);
+        YappRxHandleRR(s, 0, pollCommand);
     }
     // The receive started and the header taken.
     void Start(const std::string& headerFields) {
@@ -53,17 +58,17 @@ class YappReceiver : public YappFixture {
 };
 
 TEST_F(YappReceiver, TestTxtExchangeByteForByte) {
-    YappReceiveStart(s, 3, Hex("05 01 41 42"));
+    TakeSendInit(3);
     auto sent = Sent();
     ASSERT_EQ(Spell(sent), (std::vector<std::string>{"I 06 01", "RR"}));
     EXPECT_EQ(sent[1].NR(), 4);
-    EXPECT_EQ(s.yapp().YappRxState, WAIT_HEADER);
-    EXPECT_EQ(s.yapp().YappRxBufferCount, 0) << "bytes behind 05 01 are lost";
+    EXPECT_EQ(s.yapp(0).YappRxState, WAIT_HEADER);
+    EXPECT_EQ(s.yapp(0).YappRxBufferCount, 0) << "bytes behind 05 01 are lost";
 
     Receive(Concat({Hex("01 0E"), ToBytes("TEST.TXT"), {0}, ToBytes("1000"), {0}}));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 02"});
     EXPECT_EQ(Converse(), "*** YAPP receiving: TEST.TXT (1000 bytes)\r\n");
-    EXPECT_EQ(s.yapp().YappRxState, WAIT_DATA);
+    EXPECT_EQ(s.yapp(0).YappRxState, WAIT_DATA);
     EXPECT_EQ(progress.direction, "Receiving");
     EXPECT_EQ(progress.size, 1000);
 
@@ -75,7 +80,7 @@ TEST_F(YappReceiver, TestTxtExchangeByteForByte) {
     EXPECT_EQ(progress.done, 768);
     const auto answers = Feed(FinalBlock(Slice(file, 768, 232)), 128);
     EXPECT_EQ(answers, (std::vector<std::vector<std::string>>{{"RR"}, {"I 06 03"}}));
-    EXPECT_EQ(s.yapp().YappRxState, WAIT_EOT);
+    EXPECT_EQ(s.yapp(0).YappRxState, WAIT_EOT);
 
     out.Clear();
     Receive(Hex("04 01"));
@@ -85,15 +90,15 @@ TEST_F(YappReceiver, TestTxtExchangeByteForByte) {
                               "\r\n*** YAPP received: TEST.TXT\r\n\r\ncmd:");
     EXPECT_EQ(progress.completed, "TEST.TXT");
     EXPECT_FALSE(progress.open);
-    EXPECT_EQ(s.yapp().YappMode, 0);
-    EXPECT_EQ(s.yapp().YappRxState, RX_IDLE);
+    EXPECT_EQ(s.yapp(0).YappMode, 0);
+    EXPECT_EQ(s.yapp(0).YappRxState, RX_IDLE);
 }
 
 // With several frames in flight an RR behind the ack would only keep the
 // sender's header off the air a little longer.
 TEST_F(YappReceiver, WithAWindowTheAckAloneAnswersTheSendInit) {
-    s.conn().MaxOutstanding = 4;
-    YappReceiveStart(s, 3, Hex("05 01"));
+    s.link(0).MaxOutstanding = 4;
+    TakeSendInit(3);
     const auto sent = Sent();
     ASSERT_EQ(Spell(sent), std::vector<std::string>{"I 06 01"});
     EXPECT_EQ(sent[0].NR(), 4) << "its N(R) acknowledges the send-init";
@@ -151,8 +156,8 @@ TEST_F(YappReceiver, HeaderSplitOverTwoIFrames) {
         << "the first part of a header is acknowledged as any frame is";
     Receive(Slice(header, 5, header.size() - 5));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 02"});
-    EXPECT_EQ(s.yapp().YappRxFileName, "SPLIT.BIN");
-    EXPECT_EQ(s.yapp().YappRxExpectedSize, 12);
+    EXPECT_EQ(s.yapp(0).YappRxFileName, "SPLIT.BIN");
+    EXPECT_EQ(s.yapp(0).YappRxExpectedSize, 12);
 }
 
 TEST_F(YappReceiver, HeaderFieldsAndNames) {
@@ -176,9 +181,9 @@ TEST_F(YappReceiver, HeaderFieldsAndNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start(c.fields);
-        EXPECT_EQ(s.yapp().YappRxFileName, c.fileName);
-        EXPECT_EQ(s.yapp().YappRxExpectedSize, c.size);
-        EXPECT_EQ(s.yapp().YappRxState, WAIT_DATA);
+        EXPECT_EQ(s.yapp(0).YappRxFileName, c.fileName);
+        EXPECT_EQ(s.yapp(0).YappRxExpectedSize, c.size);
+        EXPECT_EQ(s.yapp(0).YappRxState, WAIT_DATA);
     }
 }
 
@@ -224,8 +229,8 @@ TEST_F(YappReceiver, ShortBlockPackedWithTheNextInOneIFrame) {
     Start(NameAndSize("PACKED", "200"));
     const Bytes file = Pattern(200);
     Receive(Concat({Block(Slice(file, 0, 128)), FinalBlock(Slice(file, 128, 72))}));
-    EXPECT_EQ(s.yapp().YappRxReceived, 200);
-    EXPECT_EQ(s.yapp().YappRxState, WAIT_EOT);
+    EXPECT_EQ(s.yapp(0).YappRxReceived, 200);
+    EXPECT_EQ(s.yapp(0).YappRxState, WAIT_EOT);
 }
 
 // AT only once the file is whole and saved; otherwise CN, and the link leaves
@@ -275,8 +280,8 @@ TEST_F(YappReceiver, EndOfTransmissionIsAcknowledgedOnlyForASavedFile) {
             EXPECT_EQ(ReadFile(ReceivedPath("F")), c.saved);
         else
             EXPECT_FALSE(std::filesystem::is_regular_file(ReceivedPath("F")));
-        EXPECT_EQ(s.yapp().YappMode, 0);
-        EXPECT_EQ(s.yapp().YappRxState, RX_IDLE);
+        EXPECT_EQ(s.yapp(0).YappMode, 0);
+        EXPECT_EQ(s.yapp(0).YappRxState, RX_IDLE);
         EXPECT_FALSE(progress.open);
     }
 }
@@ -306,8 +311,8 @@ TEST_F(YappReceiver, CancelInEachState) {
         Receive(Hex("18 00"));
         EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 05"});
         EXPECT_EQ(Converse(), "*** YAPP transfer cancelled\r\n\r\ncmd:\r\n");
-        EXPECT_EQ(s.yapp().YappMode, 0);
-        EXPECT_EQ(s.yapp().YappRxState, RX_IDLE);
+        EXPECT_EQ(s.yapp(0).YappMode, 0);
+        EXPECT_EQ(s.yapp(0).YappRxState, RX_IDLE);
     }
     // Before the header a cancel is not a packet of that state: dropped as any
     // byte, its frame acknowledged as any frame is.
@@ -315,7 +320,7 @@ TEST_F(YappReceiver, CancelInEachState) {
     Sent();
     Receive(Hex("18 00"));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"});
-    EXPECT_EQ(s.yapp().YappRxState, WAIT_HEADER);
+    EXPECT_EQ(s.yapp(0).YappRxState, WAIT_HEADER);
 }
 
 // With one frame in flight there is room for one answer: AF and AT to a
@@ -337,7 +342,7 @@ TEST_F(YappReceiver, EndOfFileAndTransmissionInOneFrameAreAnsweredInOne) {
         Sent();
         Receive(c.last);
         EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 03 06 04"});
-        EXPECT_EQ(s.conn().OutstandingCount, 1);
+        EXPECT_EQ(s.link(0).OutstandingCount, 1);
         EXPECT_EQ(ReadFile(ReceivedPath("END")), "AB");
     }
 }
@@ -348,9 +353,9 @@ TEST_F(YappReceiver, AnswerWaitsForRoomInTheWindow) {
     Start(NameAndSize("W", "1"));
     Receive(FinalBlock(Hex("41")));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 03"});
-    YappReceiveData(s, Hex("04 01"));
+    YappReceiveData(s, 0, Hex("04 01"));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"});
-    EXPECT_EQ(s.conn().OutstandingCount, 1);
+    EXPECT_EQ(s.link(0).OutstandingCount, 1);
     ReceiveRR(false);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 06 04"});
     EXPECT_EQ(ReadFile(ReceivedPath("W")), "A");
@@ -381,7 +386,7 @@ TEST_F(YappReceiver, PollDuringDataIsAnswered) {
 TEST_F(YappReceiver, UnknownBytesBeforeAPacketAreSkipped) {
     ReceiveSendInit();
     Receive(Concat({Hex("7F 00"), Header(NameAndSize("U", "1"))}));
-    EXPECT_EQ(s.yapp().YappRxFileName, "U");
+    EXPECT_EQ(s.yapp(0).YappRxFileName, "U");
     Receive(Concat({Hex("55"), FinalBlock(Hex("41"))}));
-    EXPECT_EQ(s.yapp().YappRxState, WAIT_EOT);
+    EXPECT_EQ(s.yapp(0).YappRxState, WAIT_EOT);
 }

@@ -18,19 +18,19 @@ class YappSender : public YappFixture {
     }
     // The receiver's YAPP packet in an I-frame that acknowledges all we sent.
     void Answer(const Bytes& info) {
-        AcceptIFrame(s, s.conn().RecvSeq, s.conn().SendSeq, 0xF0, info);
+        AcceptIFrame(s.links, s.link(0), s.link(0).RecvSeq, s.link(0).SendSeq, 0xF0, info);
     }
     // The remote's RR for everything sent so far, through the link.
-    void Acknowledge() { Supervisory(kRR, s.conn().SendSeq); }
+    void Acknowledge() { Supervisory(kRR, s.link(0).SendSeq); }
     void Supervisory(std::uint8_t type, int nr, bool poll = false) {
         const std::uint8_t c = SControl(type, nr, poll);
         const Marking marking = poll ? Marking::Command : Marking::Response;
-        if (type == kREJ) return HandleREJ(s, Ax25("Q9ZZ", "Q1AB", marking, c), c);
-        HandleRR_KISS(s, c, Ax25("Q9ZZ", "Q1AB", marking, c));
+        if (type == kREJ) return HandleREJ(s.links, s.link(0), Ax25("Q9ZZ", "Q1AB", marking, c), c);
+        HandleRR_KISS(s.links, s.link(0), c, Ax25("Q9ZZ", "Q1AB", marking, c));
     }
     // Started and answered up to the first data I-frame.
     std::vector<SentFrame> StartData(const std::string& name, const Bytes& file) {
-        YappStartSend(s, WriteSource(name, file));
+        YappStartSend(s, 0, WriteSource(name, file));
         Answer(Hex("06 01"));
         Sent();
         Answer(Hex("06 02"));
@@ -57,13 +57,13 @@ class YappSender : public YappFixture {
 
 TEST_F(YappSender, TestTxtExchangeByteForByte) {
     const Bytes file = Pattern(1000);
-    YappStartSend(s, WriteSource("TEST.TXT", file));
+    YappStartSend(s, 0, WriteSource("TEST.TXT", file));
     EXPECT_EQ(Converse(), "*** YAPP sending: TEST.TXT (1000 bytes)\r\n");
     EXPECT_EQ(progress.direction, "Sending");
     EXPECT_EQ(progress.size, 1000);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 05 01"});
-    EXPECT_EQ(s.conn().OutstandingCount, 1);
-    EXPECT_EQ(s.yapp().YappMode, 2);
+    EXPECT_EQ(s.link(0).OutstandingCount, 1);
+    EXPECT_EQ(s.yapp(0).YappMode, 2);
 
     Answer(Hex("06 01"));
     auto sent = Sent();
@@ -88,8 +88,8 @@ TEST_F(YappSender, TestTxtExchangeByteForByte) {
     EXPECT_EQ(Converse(), "*** YAPP complete: TEST.TXT\r\n\r\ncmd:");
     EXPECT_EQ(progress.completed, "TEST.TXT");
     EXPECT_FALSE(progress.open);
-    EXPECT_EQ(s.yapp().YappMode, 0);
-    EXPECT_EQ(s.yapp().TxState, TX_IDLE);
+    EXPECT_EQ(s.yapp(0).YappMode, 0);
+    EXPECT_EQ(s.yapp(0).TxState, TX_IDLE);
 }
 
 // The name is shown and reported as the file system gives it; the header
@@ -107,7 +107,7 @@ TEST_F(YappSender, NameIsShownAsItIsAndTheHeaderLosesOnlyOuterSpaces) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         out.Clear();
-        YappStartSend(s, WriteSource(c.file, Pattern(3)));
+        YappStartSend(s, 0, WriteSource(c.file, Pattern(3)));
         EXPECT_EQ(Converse(), "*** YAPP sending: " + c.file + " (3 bytes)\r\n");
         EXPECT_EQ(progress.fileName, c.file);
         Sent();
@@ -187,14 +187,14 @@ TEST_F(YappSender, WithSeveralFramesInFlightTheBlocksFillEveryFrame) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Bytes file = Pattern(c.size);
-        s.conn().MaxOutstanding = 1;
-        s.conn().Parameters.yappField = 128;
+        s.link(0).MaxOutstanding = 1;
+        s.link(0).Parameters.yappField = 128;
         const Bytes oneInFlight = Joined(RunData(StartData("ONE.BIN", file)));
         Answer(Hex("06 03"));
         Answer(Hex("06 04"));
 
-        s.conn().MaxOutstanding = s.conn().RemoteWindow = static_cast<std::int16_t>(c.window);
-        s.conn().Parameters.yappField = c.field;
+        s.link(0).MaxOutstanding = s.link(0).RemoteWindow = static_cast<std::int16_t>(c.window);
+        s.link(0).Parameters.yappField = c.field;
         const auto first = StartData("FULL.BIN", file);
         EXPECT_EQ(first.size(), std::min<std::size_t>(c.window, c.frames.size()));
         const auto frames = RunData(first);
@@ -205,9 +205,9 @@ TEST_F(YappSender, WithSeveralFramesInFlightTheBlocksFillEveryFrame) {
         Answer(Hex("06 03"));
         EXPECT_TRUE(Sent().empty()) << "ET went already";
         Answer(Hex("06 04"));
-        EXPECT_EQ(s.yapp().YappMode, 0);
-        clock.now += AcknowledgementDelay(s.conn()) + 0.1f;
-        CheckAcknowledgementDelay(s);
+        EXPECT_EQ(s.yapp(0).YappMode, 0);
+        clock.now += AcknowledgementDelay(s.link(0)) + 0.1f;
+        CheckAcknowledgementDelay(s.links, s.link(0));
         EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"})
             << "AF and AT acknowledged by one RR once the receiver has stopped";
     }
@@ -216,12 +216,12 @@ TEST_F(YappSender, WithSeveralFramesInFlightTheBlocksFillEveryFrame) {
 // A receiver that has room for one frame answers ET behind the file's end
 // with AF and AT together.
 TEST_F(YappSender, AfAndAtInOneFrameCompleteTheSend) {
-    s.conn().MaxOutstanding = s.conn().RemoteWindow = 4;
+    s.link(0).MaxOutstanding = s.link(0).RemoteWindow = 4;
     RunData(StartData("BOTH.BIN", Pattern(300)));
     Answer(Hex("06 03 06 04"));
     EXPECT_EQ(Converse(),
               "*** YAPP sending: BOTH.BIN (300 bytes)\r\n*** YAPP complete: BOTH.BIN\r\n\r\ncmd:");
-    EXPECT_EQ(s.yapp().YappMode, 0);
+    EXPECT_EQ(s.yapp(0).YappMode, 0);
 }
 
 TEST_F(YappSender, OnlyAx25AcknowledgementsMoveTheDataOn) {
@@ -231,7 +231,7 @@ TEST_F(YappSender, OnlyAx25AcknowledgementsMoveTheDataOn) {
     EXPECT_TRUE(Sent().empty()) << "an RR that leaves the frame outstanding";
     Answer(Hex("06 01"));
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"}) << "a YAPP RR during data";
-    Supervisory(kRR, s.conn().SendSeq, true);
+    Supervisory(kRR, s.link(0).SendSeq, true);
     EXPECT_EQ(SentSpelled(), (std::vector<std::string>{"I [128]", "RR P/F response"}));
 }
 
@@ -249,7 +249,7 @@ TEST_F(YappSender, RejectSendsTheRejectedSegmentAgain) {
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].NS(), rejected[0].NS());
     EXPECT_EQ(again[0].info, rejected[0].info);
-    EXPECT_EQ(s.conn().OutstandingCount, 1);
+    EXPECT_EQ(s.link(0).OutstandingCount, 1);
     for (const auto& f : RunData(again)) frames.push_back(f);
     EXPECT_EQ(Joined(frames), Concat({Hex("02 00"), Slice(file, 0, 256), Hex("02 2C"),
                                       Slice(file, 256, 44), Hex("03 01")}));
@@ -257,16 +257,16 @@ TEST_F(YappSender, RejectSendsTheRejectedSegmentAgain) {
 
 TEST_F(YappSender, RejectThatAcknowledgesEverythingMovesOn) {
     const auto first = StartData("REJ.BIN", Pattern(300));
-    Supervisory(kREJ, s.conn().SendSeq);
+    Supervisory(kREJ, s.link(0).SendSeq);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I [128]"});
-    EXPECT_EQ(s.yapp().YappTxBlockPos, 256);
+    EXPECT_EQ(s.yapp(0).YappTxBlockPos, 256);
 }
 
 // With several frames in flight a REJ sends the rejected frames again and
 // fills the window with new ones; only the frame that fills it carries P, so
 // one RR answers the lot.
 TEST_F(YappSender, RejectInAWindowRefillsItWithOnePoll) {
-    s.conn().MaxOutstanding = 4;
+    s.link(0).MaxOutstanding = 4;
     const auto first = StartData("REJ.BIN", Pattern(2000));
     ASSERT_EQ(first.size(), 4u);
     const int rejected = first[2].NS();
@@ -285,8 +285,8 @@ TEST_F(YappSender, RejectInAWindowRefillsItWithOnePoll) {
 // The final block and ET are gone, but the frames are kept until acknowledged:
 // a REJ still sends them again.
 TEST_F(YappSender, RejectAfterTheEndOfTransmissionWentSendsTheFileEndAgain) {
-    s.conn().MaxOutstanding = 4;
-    s.conn().Parameters.yappField = 256;
+    s.link(0).MaxOutstanding = 4;
+    s.link(0).Parameters.yappField = 256;
     const auto first = StartData("END.BIN", Pattern(600));
     std::vector<Bytes> frames;
     for (const auto& f : first) frames.push_back(f.info);
@@ -315,18 +315,18 @@ TEST_F(YappSender, CancelInEachState) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        YappStartSend(s, WriteSource("C.BIN", Pattern(10)));
+        YappStartSend(s, 0, WriteSource("C.BIN", Pattern(10)));
         for (const auto& a : c.answers) Answer(a);
         Sent();
         out.Clear();
         progress.calls.clear();
-        s.conn().TxQueue = "typed";
+        s.link(0).TxQueue = "typed";
         Answer(Hex("18 20"));
         EXPECT_EQ(SentSpelled(), std::vector<std::string>{"RR"}) << "CN is acknowledged";
         EXPECT_EQ(Converse(), "*** YAPP cancelled\r\n\r\ncmd:");
-        EXPECT_EQ(s.yapp().YappMode, 0);
-        EXPECT_EQ(s.yapp().TxState, TX_IDLE);
-        EXPECT_TRUE(s.conn().TxQueue.empty());
+        EXPECT_EQ(s.yapp(0).YappMode, 0);
+        EXPECT_EQ(s.yapp(0).TxState, TX_IDLE);
+        EXPECT_TRUE(s.link(0).TxQueue.empty());
         EXPECT_TRUE(progress.calls.empty()) << "the window is left as it was";
     }
 }
@@ -357,14 +357,14 @@ TEST_F(YappSender, RefusalsBeforeAnythingIsSent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         out.Clear();
-        YappStartSend(s, c.path);
+        YappStartSend(s, 0, c.path);
         EXPECT_EQ(Converse(), c.line);
         EXPECT_TRUE(Sent().empty());
-        EXPECT_EQ(s.yapp().YappMode, 0);
+        EXPECT_EQ(s.yapp(0).YappMode, 0);
     }
-    s.conn().SessionActive = false;
+    s.link(0).SessionActive = false;
     out.Clear();
-    YappStartSend(s, at("EMPTY"));
+    YappStartSend(s, 0, at("EMPTY"));
     EXPECT_EQ(Converse(), "*** Not connected\r\n");
 }
 
@@ -373,7 +373,7 @@ TEST_F(YappSender, LargestFileIsReadAsItIsSent) {
     const auto path = temp.path() / "BIG";
     WriteFile(path, {});
     std::filesystem::resize_file(path, (std::uintmax_t{1} << 31) - 1);  // sparse
-    YappStartSend(s, path.string());
+    YappStartSend(s, 0, path.string());
     EXPECT_EQ(Converse(), "*** YAPP sending: BIG (2147483647 bytes)\r\n");
     Sent();
     Answer(Hex("06 01"));

@@ -22,8 +22,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text = {}) {
 frmYappProgress::frmYappProgress(Station& s, int channel, QWidget* parent)
     : QWidget(parent, Qt::Window), m_s(s), m_channel(channel) {
     setObjectName("frmYappProgress");
-    setWindowTitle(s.channels.Count == 1 ? QStringLiteral("Form1")
-                                         : QStringLiteral("Form1 - Channel %1").arg(channel + 1));
+    setWindowTitle(s.links.Count == 1 ? QStringLiteral("Form1")
+                                      : QStringLiteral("Form1 - Channel %1").arg(channel + 1));
     lblTitle = Label(this, "lblTitle", "Progress Of Packet Mail");
     Label1 = Label(this, "Label1", "Transfer in Progress");
     Label5 = Label(this, "Label5", "Sending or Receiving");
@@ -118,8 +118,7 @@ void frmYappProgress::StopTimer() { Timer1->stop(); }
 void frmYappProgress::cmdCancel_Click() {
     Timer1->stop();
     hide();
-    ChannelInHand inHand(m_s.channels, m_channel);
-    CancelYappTransfer(m_s);
+    CancelYappTransfer(m_s, m_channel);
 }
 
 void frmYappProgress::Timer1_Timer() { Timer1->stop(); }

@@ -12,6 +12,7 @@
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
+#include "station/station_tick.h"
 
 namespace {
 constexpr auto kTickPeriod = std::chrono::milliseconds(100);
@@ -46,9 +47,9 @@ HeadlessStation::HeadlessStation(std::uint16_t kissPort, const std::string& myCa
       station_(Platform{&output_, nullptr, carrier_.get(), progress, nullptr, &settings},
                std::move(programFolder)) {
     std::unique_lock lock(mutex_);
-    InitLinkState(station_);
-    station_.MyCallsign = myCallsign;
-    station_.ActiveTransport = Transport::Tcp;
+    InitLinks(station_.links);
+    station_.links.MyCallsign = myCallsign;
+    station_.links.transport = Transport::Tcp;
     station_.window.TcpLinkOn = true;
     tcp_ = std::make_unique<TcpConnection>(kissPort, [this](const Bytes& b) { Receive(b); });
     // Interop: Dire Wolf reads a new client only when its reader thread wakes,
@@ -76,7 +77,7 @@ void HeadlessStation::Receive(const Bytes& bytes) {
         std::lock_guard lock(mutex_);
         if (stop_) return;  // the connection is going: nothing may write to it
         Record('<', bytes, heardDecoder_);
-        ReceiveKissBytes(station_, bytes);
+        ReceiveKissBytes(station_.links, bytes);
     }
     changed_.notify_all();
 }
@@ -118,37 +119,37 @@ bool HeadlessStation::WaitUntil(const Condition& holds, Timeout timeout) {
 
 void HeadlessStation::Call(const std::string& remote) {
     With([&](Station& s) {
-        s.conn().RemoteCallsign = remote;
-        ConnectToRemote(s);
+        s.link(0).RemoteCallsign = remote;
+        ConnectToRemote(s.links, s.link(0));
     });
 }
 
 void HeadlessStation::Send(const std::string& text) {
     With([&](Station& s) {
-        QueueTxText(s, text);
-        ServiceTxQueue(s);
+        QueueTxText(s.links, s.link(0), text);
+        ServiceTxQueue(s.links, s.link(0));
     });
 }
 
 void HeadlessStation::Disconnect() {
-    With([](Station& s) { DisconnectTerminal(s); });
+    With([](Station& s) { DisconnectTerminal(s.links, s.link(0)); });
 }
 
 bool HeadlessStation::Connected() {
     std::lock_guard lock(mutex_);
-    return station_.conn().SessionActive;
+    return station_.link(0).SessionActive;
 }
 
 bool HeadlessStation::WaitConnected(Timeout timeout) {
     return WaitUntil(
-        [](const Station& s, const RecordingOutput&) { return s.conn().SessionActive; }, timeout);
+        [](const Station& s, const RecordingOutput&) { return s.link(0).SessionActive; }, timeout);
 }
 
 bool HeadlessStation::WaitDisconnected(Timeout timeout) {
     return WaitUntil(
         [](const Station& s, const RecordingOutput&) {
-            return !s.conn().SessionActive && !s.conn().ConnectPending &&
-                   !s.conn().DisconnectPending;
+            return !s.link(0).SessionActive && !s.link(0).ConnectPending &&
+                   !s.link(0).DisconnectPending;
         },
         timeout);
 }

@@ -18,5 +18,5 @@ inline std::string YappFileContent() { return RandomBytes(kYappFileBytes, 20); }
 
 // The station's transfer is over (complete or ended), in either direction.
 inline bool YappFinished(const Station& s, const RecordingOutput&) {
-    return s.yapp().YappMode == 0;
+    return s.yapp(0).YappMode == 0;
 }

@@ -104,8 +104,8 @@ TEST_F(ChannelsOnAir, TwoSessionsAndTheMailboxAtOnceAndAFourthCallerGetsDm) {
     EXPECT_TRUE(PaneHas(2, "*** Disconnected from Q1EF"));
     const std::vector<MailboxMessage> messages = ListMailboxMessages(*s);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(s->channels.Records[0].conn.SessionActive);
-    EXPECT_TRUE(s->channels.Records[1].conn.SessionActive);
+    EXPECT_TRUE(s->link(0).SessionActive);
+    EXPECT_TRUE(s->link(1).SessionActive);
 }
 
 }  // namespace

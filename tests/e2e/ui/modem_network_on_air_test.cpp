@@ -34,7 +34,7 @@ TEST_F(ModemOnTheNetwork, ModemRestartEndsTheSessionAndTheCarrierComesBackByItse
 
     channel->StopA();
     ASSERT_TRUE(WaitConverse("*** Session with Q1AB lost: link reset\r\n", 10s));
-    EXPECT_FALSE(s->conn().SessionActive);
+    EXPECT_FALSE(s->link(0).SessionActive);
     const QString trying =
         QStringLiteral("Reconnecting to 127.0.0.1:%1, attempt ").arg(channel->KissPortA());
     ASSERT_TRUE(Wait([&] { return frm->TxtStatus->text().startsWith(trying); }, 20s));

@@ -35,7 +35,7 @@ class SerialOnAir : public TerminalOnAirFixture {
         SaveComPortDevice(settings, 7, channel->PtyA());
         // Runs after the window's own receive handler has taken the bytes in.
         QObject::connect(&qs->carrier.MSComm1.port(), &QSerialPort::readyRead, [this] {
-            const KissBuffer& k = s->kiss;
+            const KissBuffer& k = s->links.kiss;
             if (k.KissRxCount > 1 && k.KissRxBuffer[k.KissRxCount - 1] == FEND)
                 frameEnd = SteadyClock::now();
         });
@@ -92,7 +92,7 @@ TEST_F(SerialOnAir, ConnectConverseAndDisconnectOverTheSerialTnc) {
     frm->Command3->click();
     EXPECT_TRUE(WaitFromFrame(std::string("*** Disconnected from ") + kRemote + "\r\n", 30s));
     EXPECT_TRUE(remote->WaitDisconnectNotices(1, 10s));
-    EXPECT_FALSE(s->conn().SessionActive);
+    EXPECT_FALSE(s->link(0).SessionActive);
     PrintFrameToPane();
 
     frm->cmdConnectSerial->click();

@@ -45,7 +45,7 @@ TEST_F(TerminalOnAir, OperatorCallsConversesAndDisconnects) {
     frm->Command3->click();
     EXPECT_TRUE(WaitConverse(std::string("*** Disconnected from ") + kRemote, 30s));
     EXPECT_TRUE(Wait([&] { return remote->DisconnectNotices() == 1; }, 10s));
-    EXPECT_FALSE(s->conn().SessionActive);
+    EXPECT_FALSE(s->link(0).SessionActive);
 }
 
 TEST_F(TerminalOnAir, RemoteStationCallsTheTerminal) {
@@ -78,7 +78,7 @@ TEST_F(TerminalOnAir, CallWithSsidZeroReachesTheCallsignAlone) {
     Type(std::string("c ") + kRemote + "-0");
     ASSERT_TRUE(WaitConverse(std::string("*** Connected to ") + kRemote + "\r\n", 30s));
     EXPECT_TRUE(Wait([&] { return remote->ConnectNotices() == 1; }, 10s));
-    EXPECT_EQ(s->conn().RemoteCallsign, kRemote);
+    EXPECT_EQ(s->link(0).RemoteCallsign, kRemote);
 }
 
 // The remote's link cuts a line longer than its PACLEN into several I-frames.

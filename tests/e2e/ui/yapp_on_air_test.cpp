@@ -35,7 +35,7 @@ class YappOnAir : public TerminalOnAirFixture {
         Type(std::string("c ") + kLibraryStation);
         ASSERT_TRUE(WaitConverse(std::string("*** Connected to ") + kLibraryStation, 30s));
         ASSERT_TRUE(WaitPeer(
-            [](const Station& p, const RecordingOutput&) { return p.conn().SessionActive; }, 10s));
+            [](const Station& p, const RecordingOutput&) { return p.link(0).SessionActive; }, 10s));
         folder.Write("outbox/DATA.BIN", content);
     }
 
@@ -81,7 +81,7 @@ TEST_F(YappOnAir, OperatorSendsAFileChosenInTheDialog) {
     frm->CmdSendYapp->click();
     ASSERT_TRUE(WaitConverse("*** YAPP sending: DATA.BIN (20000 bytes)", 5s));
 
-    ASSERT_TRUE(Wait([&] { return s->yapp().YappMode == 0; }, kYappTransferTimeout));
+    ASSERT_TRUE(Wait([&] { return s->yapp(0).YappMode == 0; }, kYappTransferTimeout));
     EXPECT_TRUE(WaitConverse("*** YAPP complete: DATA.BIN", 1s));
     ExpectProgressWindowCompleted("Sending");
     ASSERT_TRUE(WaitPeer(YappFinished, 10s));
@@ -90,10 +90,10 @@ TEST_F(YappOnAir, OperatorSendsAFileChosenInTheDialog) {
 }
 
 TEST_F(YappOnAir, LibraryStationSendsToTheProgram) {
-    peer->With([&](Station& r) { YappStartSend(r, (folder / "outbox" / "DATA.BIN").string()); });
+    peer->With([&](Station& r) { YappStartSend(r, 0, (folder / "outbox" / "DATA.BIN").string()); });
 
     ASSERT_TRUE(WaitConverse("*** YAPP received: DATA.BIN", kYappTransferTimeout));
-    EXPECT_EQ(s->yapp().YappMode, 0);
+    EXPECT_EQ(s->yapp(0).YappMode, 0);
     ExpectProgressWindowCompleted("Receiving");
     ExpectSavedIdentical("prog/Received/DATA.BIN");
     ASSERT_TRUE(WaitPeer(YappFinished, 30s));

@@ -20,7 +20,7 @@ TEST_F(LocalViewerPane, OperatorReadsAMessageAndReturnsToTheTerminal) {
                          "NUMBER=2\r\nFROM=N0CALL-7\r\nTO=N0CALL\r\nDATE=2024-05-01\r\n"
                          "TIME=18:02:09\r\nMESSAGE-BEGIN\r\nHello\r\nMESSAGE-END\r\n");
     Load();
-    s->MyCallsign = "N0CALL";
+    s->links.MyCallsign = "N0CALL";
     const auto enter = [&](const char* typed) {
         frm->TxtConverse->clear();
         QTest::keyClicks(frm->TxtConverse, typed);
@@ -41,7 +41,7 @@ TEST_F(LocalViewerPane, OperatorReadsAMessageAndReturnsToTheTerminal) {
               "Hello\r\n\r\n\r\nPress ENTER to return to menu.\r\n");
     EXPECT_EQ(enter(""), list);
     EXPECT_EQ(enter("b"), "b\r\nReturning to Terminal.\r\n\r\ncmd:");
-    EXPECT_FALSE(s->localView().LocalMailboxMode);
+    EXPECT_FALSE(s->localView(0).LocalMailboxMode);
 }
 
 }  // namespace

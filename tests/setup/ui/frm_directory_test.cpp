@@ -219,7 +219,7 @@ TEST_F(FrmDirectoryTest, LinkGroupWritesTheUsersLinkSettingsForTheNextConnection
     ASSERT_TRUE(link);
     link->spnWindow->setValue(4);
     EXPECT_EQ(settings.Get("Link", "Window", ""), "4");
-    EXPECT_EQ(s->linkParameters.window, 4);
+    EXPECT_EQ(s->links.parameters.window, 4);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, EnterPortText, testing::ValuesIn(kPortRows),
 
 TEST_F(FrmTerminalStartTest, EnterAgainDoesNotLoadAgain) {
     start.CmdEnter->click();
-    s->out().AppendConverseText("kept");
+    s->out().AppendConverseText(0, "kept");
     WriteInProgramFolder("PortNumber.txt", "COM5\r\n");
     start.CmdEnter->click();
     EXPECT_EQ(frm->TxtConverse->Text(), "kept");

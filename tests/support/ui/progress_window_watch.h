@@ -19,18 +19,18 @@ class ProgressWindowWatch final : public ProgressView {
     // One entry for every window closed, oldest first.
     std::vector<Shown> closed;
 
-    void StartTransfer(const std::string& dir, const std::string& fileName,
+    void StartTransfer(int channel, const std::string& dir, const std::string& fileName,
                        std::int32_t fileSize) override {
-        m_windows->StartTransfer(dir, fileName, fileSize);
+        m_windows->StartTransfer(channel, dir, fileName, fileSize);
     }
-    void UpdateProgress(std::int32_t bytesDone, std::int32_t total) override {
-        m_windows->UpdateProgress(bytesDone, total);
+    void UpdateProgress(int channel, std::int32_t bytesDone, std::int32_t total) override {
+        m_windows->UpdateProgress(channel, bytesDone, total);
     }
-    void TransferComplete(const std::string& fileName) override {
-        m_windows->TransferComplete(fileName);
+    void TransferComplete(int channel, const std::string& fileName) override {
+        m_windows->TransferComplete(channel, fileName);
     }
-    void Close() override;
-    void StopTimer() override { m_windows->StopTimer(); }
+    void Close(int channel) override;
+    void StopTimer(int channel) override { m_windows->StopTimer(channel); }
 
   private:
     YappProgressWindows* m_windows = nullptr;

@@ -14,15 +14,15 @@ class CallNoticeTest : public TerminalFixture {
   protected:
     CallNoticeTest() {
         Load();
-        s->MyCallsign = "N0CALL";
-        s->ActiveTransport = Transport::Tcp;
+        s->links.MyCallsign = "N0CALL";
+        s->links.transport = Transport::Tcp;
         s->mailbox.PersonalMailboxEnabled = true;
         s->mailbox.MailboxCallsign = "N0CALL-1";
         qs->attention.alert = [this](QWidget* w) { alerted.push_back(w); };
     }
     void Called(const char* destination) {
-        ProcessAx25Frame(*s, Ax25(destination, "Q1AB", Marking::Command, kSABM | kPollFinal));
-        ProcessAx25Frame(*s, Ax25(destination, "Q1AB", Marking::Command, kDISC | kPollFinal));
+        ProcessAx25Frame(s->links, Ax25(destination, "Q1AB", Marking::Command, kSABM | kPollFinal));
+        ProcessAx25Frame(s->links, Ax25(destination, "Q1AB", Marking::Command, kDISC | kPollFinal));
     }
     std::vector<QWidget*> alerted;
 };

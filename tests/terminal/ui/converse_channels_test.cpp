@@ -88,7 +88,7 @@ TEST_F(ChannelsWindowTest, TabsFollowTheSessionsAndTheChannelShownOwnsTypingAndB
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].kind, FrameClass::I);
     for (const Ax25Frame& f : out) EXPECT_EQ(f.destination, "Q1EF-1");
-    EXPECT_TRUE(s->channels.Records[0].conn.SessionActive);
+    EXPECT_TRUE(s->link(0).SessionActive);
 
     Tabs()->setCurrentIndex(0);
     EXPECT_EQ(frm->TxtConverse, frm->Channels()->Pane(0));

@@ -34,7 +34,7 @@ class ConverseEncodingTest : public TerminalFixture {
         if (!modem.waitForNewConnection(5000)) return nullptr;
         QTcpSocket* peer = modem.nextPendingConnection();
         Send(peer, Ax25("Q1AB", "Q2AB", Marking::Command, kSABM | kPollFinal));
-        return QTest::qWaitFor([&] { return s->conn().SessionActive; }) ? peer : nullptr;
+        return QTest::qWaitFor([&] { return s->link(0).SessionActive; }) ? peer : nullptr;
     }
 
     static void Send(QTcpSocket* peer, const Bytes& ax25) {

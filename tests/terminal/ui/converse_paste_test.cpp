@@ -44,21 +44,21 @@ class ConversePaste : public TerminalFixture, public testing::WithParamInterface
   protected:
     ConversePaste() {
         Load();
-        s->MyCallsign = "N0CALL";
-        s->ActiveTransport = Transport::Tcp;
+        s->links.MyCallsign = "N0CALL";
+        s->links.transport = Transport::Tcp;
     }
 
     // What the link was given: the frame in flight, then what waits behind it.
-    std::string Sent() const { return s->conn().LastSentText + s->conn().TxQueue; }
+    std::string Sent() const { return s->link(0).LastSentText + s->link(0).TxQueue; }
 };
 
 TEST_P(ConversePaste, EveryLineIsEnteredInOrder) {
     const PasteRow& row = GetParam();
     if (row.session) {
-        s->conn().RemoteCallsign = "Q1AB";
-        s->conn().SessionActive = true;
+        s->link(0).RemoteCallsign = "Q1AB";
+        s->link(0).SessionActive = true;
     } else {
-        AppendPrompt(*s);
+        AppendPrompt(s->links, s->link(0));
     }
     QApplication::clipboard()->setText(row.pasted);
     frm->TxtConverse->paste();
@@ -73,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, ConversePaste, testing::ValuesIn(kRows),
 // Received text that arrives after the paste stands on the last line: Enter
 // takes that line alone, as before, and the pasted lines stay unsent.
 TEST_F(ConversePaste, ReceivedTextAfterThePasteIsTheLineEntered) {
-    s->conn().RemoteCallsign = "Q1AB";
-    s->conn().SessionActive = true;
+    s->link(0).RemoteCallsign = "Q1AB";
+    s->link(0).SessionActive = true;
     QApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
     frm->TxtConverse->paste();
-    s->out().AppendReceivedText("tail");
+    s->out().AppendReceivedText(0, "tail");
     QTest::keyClicks(frm->TxtConverse, "yes");
     QTest::keyClick(frm->TxtConverse, Qt::Key_Return);
     EXPECT_EQ(Sent(), "tailyes\r");

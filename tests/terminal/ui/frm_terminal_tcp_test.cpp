@@ -71,13 +71,13 @@ TEST_F(TcpCarrierTest, NoCallsignAsksForOneAndOpensNothing) {
     for (const auto& [box, message] : rows) {
         dialogs.boxes.clear();
         frm->TxtCallsign->setText(box);
-        s->out().AppendConverseText("old text");
+        s->out().AppendConverseText(0, "old text");
         frm->CmdConnectTCP->click();
         ASSERT_EQ(dialogs.boxes.size(), 1u);
         EXPECT_EQ(dialogs.boxes[0].text, message);
         EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::None);
         EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("Connect SOUND MODEM TNC"));
-        EXPECT_EQ(s->ActiveTransport, Transport::None);
+        EXPECT_EQ(s->links.transport, Transport::None);
         EXPECT_FALSE(modem.hasPendingConnections());
         EXPECT_EQ(Converse(), "");
     }
@@ -113,7 +113,7 @@ TEST_F(TcpCarrierTest, FailedAttemptIsReportedAndSwitchesTheCarrierOff) {
                                   "\r\n");
         EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
         EXPECT_FALSE(frm->cmdConnectSerial->isHidden());
-        EXPECT_EQ(s->ActiveTransport, Transport::None);
+        EXPECT_EQ(s->links.transport, Transport::None);
         EXPECT_FALSE(s->window.TcpLinkOn);
     }
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -128,8 +128,8 @@ TEST_F(TcpCarrierTest, AttemptUnderWayShowsTcpOnAndPressingAgainCancelsIt) {
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP ON"));
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Opening TCP..."));
     EXPECT_TRUE(frm->cmdConnectSerial->isHidden());
-    EXPECT_EQ(s->ActiveTransport, Transport::Tcp);
-    EXPECT_EQ(s->MyCallsign, "Q1AB");
+    EXPECT_EQ(s->links.transport, Transport::Tcp);
+    EXPECT_EQ(s->links.MyCallsign, "Q1AB");
 
     frm->CmdConnectTCP->click();
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP OFF"));
@@ -163,7 +163,8 @@ TEST_F(TcpCarrierTest, FramesArrivingTogetherGoIntoTheMonitorInFewInsertions) {
     constexpr int kFrames = 50;
     QSignalSpy insertions(frm->TxtMonitor->document(), &QTextDocument::contentsChange);
     SendBurst(*peer, kFrames, [](int n) {
-        return Ax25("CQ", "Q2AB", Marking::Command, kUI, kPidNoLayer3, "frame " + std::to_string(n));
+        return Ax25("CQ", "Q2AB", Marking::Command, kUI, kPidNoLayer3,
+                    "frame " + std::to_string(n));
     });
     const std::string last = "frame " + std::to_string(kFrames - 1);
     ASSERT_TRUE(
@@ -213,29 +214,29 @@ TEST_F(TcpCarrierTest, FarEndClosingWhileIdleShowsNoMessage) {
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
     EXPECT_EQ(Converse(), before);
     EXPECT_FALSE(frm->cmdConnectSerial->isHidden());
-    EXPECT_EQ(s->ActiveTransport, Transport::None);
+    EXPECT_EQ(s->links.transport, Transport::None);
 }
 
 TEST_F(TcpCarrierTest, FarEndClosingDuringASessionResetsIt) {
     QTcpSocket* peer = Open();
     ASSERT_NE(peer, nullptr);
-    s->conn().RemoteCallsign = "N0CALL";
-    s->conn().SessionActive = true;
+    s->link(0).RemoteCallsign = "N0CALL";
+    s->link(0).SessionActive = true;
     peer->close();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return frm->CmdConnectTCP->text() == QStringLiteral("TCP OFF"); }));
     EXPECT_TRUE(Converse().ends_with("\r\n*** TCP connection closed\r\n\r\ncmd:"));
-    EXPECT_FALSE(s->conn().SessionActive);
+    EXPECT_FALSE(s->link(0).SessionActive);
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
 }
 
 TEST_F(TcpCarrierTest, PressDuringASessionDisconnectsItAndKeepsTheCarrier) {
     QTcpSocket* peer = Open();
     ASSERT_NE(peer, nullptr);
-    s->conn().RemoteCallsign = "N0CALL";
-    s->conn().SessionActive = true;
+    s->link(0).RemoteCallsign = "N0CALL";
+    s->link(0).SessionActive = true;
     frm->CmdConnectTCP->click();
-    EXPECT_TRUE(s->conn().DisconnectPending);
+    EXPECT_TRUE(s->link(0).DisconnectPending);
     EXPECT_TRUE(s->window.TcpLinkOn);
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP ON"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesAvailable() > 0; }));  // the DISC
@@ -246,8 +247,8 @@ TEST_F(TcpCarrierTest, WithReconnectADropEndsTheSessionAndTheCarrierComesBack) {
     qs->carrier.retryInterval = 50ms;
     QTcpSocket* peer = Open();
     ASSERT_NE(peer, nullptr);
-    s->conn().RemoteCallsign = "Q9XYZ";
-    s->conn().SessionActive = true;
+    s->link(0).RemoteCallsign = "Q9XYZ";
+    s->link(0).SessionActive = true;
     modem.close();  // the modem goes away: attempts are refused meanwhile
     peer->close();
     const QString trying = QStringLiteral("Reconnecting to 127.0.0.1:%1, attempt ").arg(port);
@@ -260,7 +261,7 @@ TEST_F(TcpCarrierTest, WithReconnectADropEndsTheSessionAndTheCarrierComesBack) {
                              "*** Session with Q9XYZ lost: link reset\r\n"
                              "*** Reconnecting to 127.0.0.1:" +
                              std::to_string(port) + " every 5 s\r\n"));
-    EXPECT_FALSE(s->conn().SessionActive);
+    EXPECT_FALSE(s->link(0).SessionActive);
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP ON"));
     EXPECT_TRUE(frm->cmdConnectSerial->isHidden());
 

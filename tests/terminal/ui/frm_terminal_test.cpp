@@ -97,7 +97,7 @@ TEST_F(FrmTerminalTest, LoadReadsEverySettingItFinds) {
     EXPECT_FALSE(frm->Command4->isEnabled());
     EXPECT_EQ(s->display.TerminalFontSize, 16);
     EXPECT_EQ(s->display.ConverseReceiveColor, 255u);
-    EXPECT_EQ(s->linkParameters.window, 5);
+    EXPECT_EQ(s->links.parameters.window, 5);
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
     EXPECT_TRUE(frm->Timer1->isActive());
     EXPECT_EQ(frm->Timer1->interval(), 100);
@@ -107,14 +107,14 @@ TEST_F(FrmTerminalTest, LoadReadsEverySettingItFinds) {
 }
 
 TEST_F(FrmTerminalTest, LoadWithNothingStoredKeepsDesignTextsAndDefaultColours) {
-    s->ActiveTransport = Transport::Tcp;
+    s->links.transport = Transport::Tcp;
     Load();
     EXPECT_EQ(frm->TxtCallsign->text(), QStringLiteral("Enter Station Call"));
     EXPECT_TRUE(frm->Text1->text().isEmpty());
     EXPECT_TRUE(frm->Text2->text().isEmpty());
     EXPECT_TRUE(frm->Text3->text().isEmpty());
     EXPECT_TRUE(frm->Command4->isEnabled());
-    EXPECT_EQ(s->ActiveTransport, Transport::None);
+    EXPECT_EQ(s->links.transport, Transport::None);
     const DisplayState& d = s->display;
     EXPECT_EQ(d.ConverseBackColor, 16777215u);
     EXPECT_EQ(d.ConverseTextColor, 0u);
@@ -128,7 +128,7 @@ TEST_F(FrmTerminalTest, StoredSizeZeroShowsTwelvePoints) {
     settings.Save("TerminalColors", "FontSize", "0");
     Load();
     EXPECT_EQ(s->display.TerminalFontSize, 12);
-    s->out().AppendConverseText("x");
+    s->out().AppendConverseText(0, "x");
     EXPECT_EQ(PaneRuns(*frm->TxtConverse->document()).front().pointSize, 12);
 }
 
@@ -146,32 +146,32 @@ TEST_F(FrmTerminalTest, UnloadStoresTheCallsignTextAndDropsTheCarrier) {
     Load();
     frm->TxtCallsign->setText(QStringLiteral(" q1ab "));
     s->window.TcpLinkOn = true;
-    s->ActiveTransport = Transport::Tcp;
+    s->links.transport = Transport::Tcp;
     frm->close();
     EXPECT_EQ(settings.Get("Settings", "MyCallsign", ""), " q1ab ");
     EXPECT_FALSE(frm->Timer1->isActive());
     EXPECT_FALSE(s->window.TcpLinkOn);
-    EXPECT_EQ(s->ActiveTransport, Transport::None);
+    EXPECT_EQ(s->links.transport, Transport::None);
     EXPECT_FALSE(frm->IsLoaded());
 }
 
 TEST_F(FrmTerminalTest, ClearEmptiesBothPanesAndNothingElse) {
     Load();
-    s->out().AppendConverseText("hello\r\n");
+    s->out().AppendConverseText(0, "hello\r\n");
     s->out().AppendMonitorLine("frame");
-    s->conn().SessionActive = true;
+    s->link(0).SessionActive = true;
     frm->CmdClearConverse->click();
     EXPECT_EQ(frm->TxtConverse->Text(), "");
     EXPECT_EQ(frm->TxtMonitor->Text(), "");
-    EXPECT_TRUE(s->conn().SessionActive);
+    EXPECT_TRUE(s->link(0).SessionActive);
 }
 
 TEST_F(FrmTerminalTest, ApplyTerminalColorsResizesAllTextAndKeepsItsColours) {
     Load();
-    s->out().AppendReceivedText("blue");
+    s->out().AppendReceivedText(0, "blue");
     s->display.TerminalFontSize = 18;
     s->display.ConverseBackColor = 0x00FFFF;  // yellow
-    s->conn().SessionActive = true;
+    s->link(0).SessionActive = true;
     frm->ApplyTerminalColors();
     const auto runs = PaneRuns(*frm->TxtConverse->document());
     ASSERT_EQ(runs.size(), 1u);
@@ -184,9 +184,9 @@ TEST_F(FrmTerminalTest, ApplyTerminalColorsResizesAllTextAndKeepsItsColours) {
 TEST_F(FrmTerminalTest, TypedTextIsGreenInASessionAndBlackOutside) {
     Load();
     QTest::keyClicks(frm->TxtConverse, "ab");
-    s->conn().SessionActive = true;
+    s->link(0).SessionActive = true;
     QTest::keyClicks(frm->TxtConverse, "cd");
-    s->localView().LocalMailboxMode = true;
+    s->localView(0).LocalMailboxMode = true;
     QTest::keyClicks(frm->TxtConverse, "ef");
     const auto runs = PaneRuns(*frm->TxtConverse->document());
     ASSERT_EQ(runs.size(), 3u);
@@ -203,9 +203,9 @@ class SessionTextTest : public TerminalFixture {
   protected:
     void SetUp() override {
         Load();
-        s->out().AppendConverseText("*** Connected to Q1AB\r\n");
-        s->out().AppendReceivedText("hello there\r\nhow copy?");
-        s->conn().SessionActive = true;
+        s->out().AppendConverseText(0, "*** Connected to Q1AB\r\n");
+        s->out().AppendReceivedText(0, "hello there\r\nhow copy?");
+        s->link(0).SessionActive = true;
     }
     void Press(const std::vector<QKeyCombination>& keys) {
         for (const QKeyCombination key : keys)
@@ -261,7 +261,7 @@ TEST_F(SessionTextTest, TextTypedOverASelectionReplacesItInTheTypingColour) {
 
 TEST_F(FrmTerminalTest, EnterIsConsumedAndTheLineRead) {
     Load();
-    s->out().AppendConverseText("\r\ncmd:");
+    s->out().AppendConverseText(0, "\r\ncmd:");
     QTest::keyClicks(frm->TxtConverse, "hello");
     QTest::keyClick(frm->TxtConverse, Qt::Key_Return);
     EXPECT_EQ(frm->TxtConverse->Text(),

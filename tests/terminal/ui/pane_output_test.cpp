@@ -12,6 +12,7 @@
 #include "support/row_name.h"
 #include "support/ui/pane_runs.h"
 #include "support/ui/terminal_fixture.h"
+#include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
 
@@ -28,7 +29,7 @@ class PaneOutputTest : public TerminalFixture {
 
 TEST_F(PaneOutputTest, ConverseTextIsBoldInTheTextColourAndStoresSize12ForZero) {
     s->display.TerminalFontSize = 0;
-    out().AppendConverseText("*** Not connected\r\n");
+    out().AppendConverseText(0, "*** Not connected\r\n");
     const auto runs = PaneRuns(*converse().document());
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].color, kBlack);
@@ -40,7 +41,7 @@ TEST_F(PaneOutputTest, ConverseTextIsBoldInTheTextColourAndStoresSize12ForZero) 
 
 TEST_F(PaneOutputTest, ReceivedTextIsBlueBoldAndKeepsANonPositiveSizeStored) {
     s->display.TerminalFontSize = -3;
-    out().AppendReceivedText("hello\r");
+    out().AppendReceivedText(0, "hello\r");
     const auto runs = RunsWith(*converse().document(), "hello");
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].color, kBlue);
@@ -59,8 +60,8 @@ class ReceivedFreshLine : public PaneOutputTest,
                           public testing::WithParamInterface<FreshLineRow> {};
 
 TEST_P(ReceivedFreshLine, StartsOnAFreshLineWithoutABlankOne) {
-    out().AppendConverseText(GetParam().before);
-    out().AppendReceivedText("hi");
+    out().AppendConverseText(0, GetParam().before);
+    out().AppendReceivedText(0, "hi");
     EXPECT_EQ(converse().Text(), GetParam().after);
 }
 
@@ -92,13 +93,13 @@ class ReceivedGoesOn : public PaneOutputTest, public testing::WithParamInterface
 
 TEST_P(ReceivedGoesOn, StartsAFreshLineOnlyAfterOtherText) {
     for (const auto& [kind, text] : GetParam().steps) {
-        if (kind == 'r') out().AppendReceivedText(text);
-        if (kind == 'm') out().AppendConverseText(text);
+        if (kind == 'r') out().AppendReceivedText(0, text);
+        if (kind == 'm') out().AppendConverseText(0, text);
         if (kind == 't' && text == "\b") QTest::keyClick(&converse(), Qt::Key_Backspace);
         if (kind == 't' && text != "\b")
             QTest::keyClicks(&converse(), QString::fromStdString(text));
     }
-    out().AppendReceivedText("d");
+    out().AppendReceivedText(0, "d");
     EXPECT_EQ(converse().Text(), GetParam().after);
 }
 
@@ -107,10 +108,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, ReceivedGoesOn, testing::ValuesIn(kGoesOnRows),
 
 // Another station's text routed to us never runs on from the remote's partial
 // line, and the remote's next text does not run on from it.
-TEST_F(PaneOutputTest, RoutedTextStandsOnLinesOfItsOwnInTheReceivedColour) {
-    out().AppendReceivedText("abc");
+// It belongs to no channel: it shows where the operator looks.
+TEST_F(PaneOutputTest, RoutedTextShowsOnTheChannelShown) {
+    SaveConverseSettings(settings, {.channels = 2});
+    frm->ApplyChannelCount();
+    frm->ShowChannel(1);
     out().AppendRoutedText("[Q9XYZ] hi\r\n");
-    out().AppendReceivedText("d");
+    EXPECT_EQ(frm->Channels()->Pane(1)->Text(), "[Q9XYZ] hi\r\n");
+    EXPECT_EQ(frm->Channels()->Pane(0)->Text(), "");
+}
+
+TEST_F(PaneOutputTest, RoutedTextStandsOnLinesOfItsOwnInTheReceivedColour) {
+    out().AppendReceivedText(0, "abc");
+    out().AppendRoutedText("[Q9XYZ] hi\r\n");
+    out().AppendReceivedText(0, "d");
     EXPECT_EQ(converse().Text(), "abc\r\n[Q9XYZ] hi\r\nd");
     const auto runs = RunsWith(*converse().document(), "[Q9XYZ] hi");
     ASSERT_EQ(runs.size(), 1u);
@@ -119,29 +130,29 @@ TEST_F(PaneOutputTest, RoutedTextStandsOnLinesOfItsOwnInTheReceivedColour) {
 }
 
 TEST_F(PaneOutputTest, ConverseTextGivesUpTheOperatorsSelection) {
-    out().AppendConverseText("first line\r\nsecond line\r\n");
+    out().AppendConverseText(0, "first line\r\nsecond line\r\n");
     QTextCursor c = converse().textCursor();
     c.setPosition(2);
     c.setPosition(8, QTextCursor::KeepAnchor);
     converse().setTextCursor(c);
-    out().AppendConverseText("*** end");
+    out().AppendConverseText(0, "*** end");
     EXPECT_FALSE(converse().textCursor().hasSelection());
     EXPECT_EQ(converse().textCursor().position(), converse().document()->characterCount() - 1);
     EXPECT_EQ(converse().Text(), "first line\r\nsecond line\r\n*** end");
 }
 
 TEST_F(PaneOutputTest, ConverseLineIsFramedByCrLf) {
-    out().AppendConverseText("cmd:");
-    out().AppendConverseLine("1  Q1AB  hello");
+    out().AppendConverseText(0, "cmd:");
+    out().AppendConverseLine(0, "1  Q1AB  hello");
     EXPECT_EQ(converse().Text(), "cmd:\r\n1  Q1AB  hello\r\n");
 }
 
 // A character never finished must not wait past the end of the remote's text.
 TEST_F(PaneOutputTest, InUtf8AnUnfinishedCharacterShowsBeforeTheNextConverseText) {
     SaveConverseSettings(settings, {.encoding = TextEncoding::Utf8});
-    out().AppendReceivedText("caf\xC3");
+    out().AppendReceivedText(0, "caf\xC3");
     EXPECT_EQ(converse().toPlainText(), QStringLiteral("caf"));
-    out().AppendConverseLine("*** Disconnected");
+    out().AppendConverseLine(0, "*** Disconnected");
     EXPECT_EQ(converse().toPlainText(), QString::fromUtf8("cafÃ\n*** Disconnected\n"));
     const auto runs = RunsWith(*converse().document(), "caf\xC3");  // in Windows-1252
     ASSERT_EQ(runs.size(), 1u);
@@ -174,9 +185,9 @@ TEST_F(PaneOutputTest, MonitorKeepsTheNewestLines) {
 }
 
 TEST_F(PaneOutputTest, StatusShowsReadyForAnyDisconnect) {
-    out().ShowStatus("Connected to Q1AB");
+    out().ShowStatus(0, "Connected to Q1AB");
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Connected to Q1AB"));
-    out().ShowStatus("Disconnected from Q1AB");
+    out().ShowStatus(0, "Disconnected from Q1AB");
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
 }
 }  // namespace

@@ -19,16 +19,16 @@ class ReceivedTextPane : public TerminalFixture {
   protected:
     ReceivedTextPane() {
         Load();
-        s->MyCallsign = "N0CALL";
-        s->conn().RemoteCallsign = "Q1AB";
-        ConnectToRemote(*s);
-        ProcessAx25Frame(*s, Ax25("N0CALL", "Q1AB", Marking::Response, 0x73));
+        s->links.MyCallsign = "N0CALL";
+        s->link(0).RemoteCallsign = "Q1AB";
+        ConnectToRemote(s->links, s->link(0));
+        ProcessAx25Frame(s->links, Ax25("N0CALL", "Q1AB", Marking::Response, 0x73));
         frm->TxtConverse->clear();
     }
 
     // The remote's next I-frame of the session.
     void Receive(const std::string& text) {
-        ProcessAx25Frame(*s,
+        ProcessAx25Frame(s->links,
                          Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, m_ns), 0xF0, text));
         m_ns = (m_ns + 1) % 8;
     }

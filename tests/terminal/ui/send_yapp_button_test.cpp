@@ -21,7 +21,7 @@ TEST_F(SendYappButtonTest, DialogOpensInTheSendFolderAndOnlyAChosenFileIsSent) {
     Load();
     folder.Write("outbox/DATA.BIN", "hello");
     WriteBesideProgramFolder("SENDterminal.DAT", (folder / "outbox").string() + "\r\n");
-    s->conn().SessionActive = true;
+    s->link(0).SessionActive = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QString opensIn;
@@ -40,8 +40,8 @@ TEST_F(SendYappButtonTest, DialogOpensInTheSendFolderAndOnlyAChosenFileIsSent) {
         const bool sending = frm->TxtConverse->Text().find(
                                  "*** YAPP sending: DATA.BIN (5 bytes)") != std::string::npos;
         EXPECT_EQ(sending, c.choose);
-        EXPECT_EQ(s->yapp().YappMode, c.choose ? 2 : 0);
-        const frmYappProgress* window = qs->progress.window();
+        EXPECT_EQ(s->yapp(0).YappMode, c.choose ? 2 : 0);
+        const frmYappProgress* window = qs->progress.window(0);
         ASSERT_EQ(window != nullptr, c.choose);
         if (window) {
             EXPECT_EQ(window->lblDirection->text(), "Sending");

@@ -23,6 +23,7 @@
 #include "setup/modem_settings.h"
 #include "setup/ui/frm_kzb_serial_config.h"
 #include "setup/ui/frm_terminal_start.h"
+#include "station/station_tick.h"
 #include "support/hex.h"
 #include "support/pty_peer.h"
 #include "support/row_name.h"
@@ -62,7 +63,7 @@ class SerialWindowTest : public TerminalFixture {
 };
 
 TEST_F(SerialWindowTest, ToggleOpensAndClosesThePort) {
-    s->out().AppendConverseText("old text");
+    s->out().AppendConverseText(0, "old text");
     frm->cmdConnectSerial->click();
     ASSERT_TRUE(qs->carrier.MSComm1.IsOpen())
         << (dialogs.boxes.empty() ? "" : dialogs.boxes[0].text);
@@ -71,14 +72,14 @@ TEST_F(SerialWindowTest, ToggleOpensAndClosesThePort) {
     EXPECT_EQ(frm->Text2->text(), QStringLiteral("COM5 @ 9600"));
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Serial COM5 @ 9600 Open"));
     EXPECT_EQ(Converse(), "*** Serial COM5 @ 9600 open\r\n\r\ncmd:");
-    EXPECT_EQ(s->MyCallsign, "N0CALL-7");
+    EXPECT_EQ(s->links.MyCallsign, "N0CALL-7");
 
     frm->cmdConnectSerial->click();
     EXPECT_FALSE(qs->carrier.MSComm1.IsOpen());
     EXPECT_EQ(frm->cmdConnectSerial->text(), QStringLiteral("Serial OFF"));
     EXPECT_FALSE(frm->CmdConnectTCP->isHidden());
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
-    EXPECT_EQ(s->ActiveTransport, Transport::None);
+    EXPECT_EQ(s->links.transport, Transport::None);
 }
 
 TEST_F(SerialWindowTest, FailedOpeningKeepsTheButtons) {
@@ -137,7 +138,7 @@ TEST_P(TncSetupSequence, CommandsArriveWithTheirPausesAndAnswersVanish) {
     ASSERT_TRUE(qs->carrier.MSComm1.IsOpen());
     tnc.AnswerEachLine("\r\nOK\r\ncmd:");
     frm->CboTNC->setCurrentText(QString::fromLatin1(row.tnc));
-    const auto before = s->kiss.KissRxCount;
+    const auto before = s->links.kiss.KissRxCount;
     const std::string opened = Converse();
     const auto clicked = PtyPeer::Clock::now();
     frm->Cmdsetkiss->click();
@@ -159,11 +160,11 @@ TEST_P(TncSetupSequence, CommandsArriveWithTheirPausesAndAnswersVanish) {
     EXPECT_GE(starts[2] - starts[1], 500ms - kRelayDelayAllowed);
     EXPECT_GE(done - starts[2], 1500ms - kRelayDelayAllowed);
     EXPECT_EQ(Converse(), opened + "\r\n" + row.message + "\r\n\r\ncmd:");
-    EXPECT_EQ(s->kiss.KissRxCount, before);
+    EXPECT_EQ(s->links.kiss.KissRxCount, before);
     EXPECT_TRUE(frm->Timer1->isActive());
 
     tnc.Send(std::string("\xC0\x00", 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s->kiss.KissRxCount == before + 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->links.kiss.KissRxCount == before + 2; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(SerialWindow, TncSetupSequence, testing::ValuesIn(kSetups),
@@ -295,7 +296,8 @@ class CarrierTest : public SerialWindowTest, public testing::WithParamInterface<
         if (c == Carrier::Serial) return qs->carrier.MSComm1.IsOpen();
         if (!modem.waitForNewConnection(5000)) return false;
         peer = modem.nextPendingConnection();
-        return QTest::qWaitFor([&] { return s->ActiveTransport == Transport::Tcp && IsConnected(); });
+        return QTest::qWaitFor(
+            [&] { return s->links.transport == Transport::Tcp && IsConnected(); });
     }
     bool IsConnected() const {
         return qs->carrier.wskiss.state() == QAbstractSocket::ConnectedState &&
@@ -321,9 +323,9 @@ TEST_P(CarrierTest, ClosingItCancelsAPendingConnectAttempt) {
     const Carrier other = carrier == Carrier::Tcp ? Carrier::Serial : Carrier::Tcp;
     ASSERT_TRUE(SwitchOn(carrier));
     Type(QStringLiteral("C Q1XYZ"));
-    ASSERT_TRUE(s->conn().ConnectPending);
+    ASSERT_TRUE(s->link(0).ConnectPending);
     Button(carrier)->click();
-    EXPECT_FALSE(s->conn().ConnectPending);
+    EXPECT_FALSE(s->link(0).ConnectPending);
     EXPECT_TRUE(Converse().ends_with("*** Connect attempt cancelled\r\n\r\ncmd:")) << Converse();
 
     ASSERT_TRUE(SwitchOn(other));

@@ -142,14 +142,14 @@ TEST_F(SerialPtyTest, NormalModeShowsTheBannerLineForLine) {
     const std::string shown = "\r\nKANTRONICS KPC-3 PLUS\r\n(C) 1997\r\ncmd:";
     ASSERT_TRUE(QTest::qWaitFor([&] { return output.All("converse") == shown; }))
         << output.All("converse");
-    EXPECT_EQ(s.kiss.KissRxCount, 0);
+    EXPECT_EQ(s.links.kiss.KissRxCount, 0);
 }
 
 TEST_F(SerialPtyTest, KissModeBytesWaitInTheBuffer) {
     ASSERT_TRUE(SwitchSerialOn(s, "Q1AB"));
     output.Clear();
     tnc.Send(std::string("\xC0\x00\x41\x42", 4));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.kiss.KissRxCount == 4; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.links.kiss.KissRxCount == 4; }));
     EXPECT_TRUE(output.calls.empty());
 }
 

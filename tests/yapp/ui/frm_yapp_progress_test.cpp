@@ -22,7 +22,7 @@ class FrmYappProgress : public ::testing::Test {
 
     FrmYappProgress() {
         clock.now = 3600;
-        s.ActiveTransport = Transport::Tcp;
+        s.links.transport = Transport::Tcp;
     }
     QString Text(QLabel* l) const { return l->text(); }
 };
@@ -113,15 +113,15 @@ TEST_F(FrmYappProgress, ElapsedTimeAcrossMidnight) {
 }
 
 TEST_F(FrmYappProgress, CancelDuringATransferDisconnects) {
-    s.conn().SessionActive = true;
-    s.yapp().YappMode = 2;
+    s.link(0).SessionActive = true;
+    s.yapp(0).YappMode = 2;
     w.StartTransfer("Sending", "C", 10);
     QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.Timer1->isActive());
     EXPECT_EQ(out.All("converse"), "*** YAPP transfer cancelled - disconnecting...\r\n");
     EXPECT_EQ(Spell(DecodeKissFrames(carrier.written)), std::vector<std::string>{"DISC"});
-    EXPECT_EQ(s.yapp().YappMode, 0);
+    EXPECT_EQ(s.yapp(0).YappMode, 0);
 }
 
 TEST_F(FrmYappProgress, CancelAfterTheLinkIsGoneOnlyHides) {
@@ -136,15 +136,16 @@ TEST(YappProgressWindowsTest, EachTransferLoadsAFreshWindow) {
     Station s;
     YappProgressWindows windows;
     windows.Attach(s);
-    windows.UpdateProgress(1, 2);
-    EXPECT_EQ(windows.window(), nullptr) << "nothing to update before a start";
-    windows.StartTransfer("Sending", "A", 10);
-    ASSERT_NE(windows.window(), nullptr);
-    EXPECT_TRUE(windows.window()->isVisible());
-    windows.StopTimer();
-    EXPECT_FALSE(windows.window()->Timer1->isActive());
-    windows.Close();
-    EXPECT_EQ(windows.window(), nullptr);
-    windows.StartTransfer("Receiving", "B", 5);
-    EXPECT_EQ(windows.window()->lblFileName->text(), "B");
+    windows.UpdateProgress(0, 1, 2);
+    EXPECT_EQ(windows.window(0), nullptr) << "nothing to update before a start";
+    windows.StartTransfer(0, "Sending", "A", 10);
+    ASSERT_NE(windows.window(0), nullptr);
+    EXPECT_EQ(windows.window(1), nullptr) << "each channel has a window of its own";
+    EXPECT_TRUE(windows.window(0)->isVisible());
+    windows.StopTimer(0);
+    EXPECT_FALSE(windows.window(0)->Timer1->isActive());
+    windows.Close(0);
+    EXPECT_EQ(windows.window(0), nullptr);
+    windows.StartTransfer(0, "Receiving", "B", 5);
+    EXPECT_EQ(windows.window(0)->lblFileName->text(), "B");
 }

@@ -1,6 +1,6 @@
-// The connection state record: one channel's AX.25 connection,
-// its sequence variables, its outgoing text queue and the I-frames it keeps
-// until the remote station acknowledges them.
+// One channel's AX.25 link: its connection, sequence variables, window,
+// outgoing text queue, timers and the I-frames it keeps until the remote
+// station acknowledges them. Every link operation takes the link it acts on.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,8 @@ struct UnacknowledgedIFrame {
     Bytes info;
 };
 
-struct ConnectionState {
+struct Link {
+    int Channel = 0;  // the link's name in every report upward
     bool SessionActive = false;
     bool ConnectPending = false;
     bool AwaitingUA = false;

@@ -1,0 +1,21 @@
+#include "station/station_tick.h"
+
+#include "link/kiss_framing.h"
+#include "link/service_tick.h"
+#include "station/station.h"
+
+namespace {
+
+// A serial TNC outside KISS mode speaks text, which the terminal reads elsewhere.
+void ReadSerialKiss(Station& s) {
+    if (s.links.transport != Transport::Serial || !s.carrier().IsSerialOpen()) return;
+    if (s.window.SerialMode == "NORMAL" || s.carrier().SerialBytesWaiting() < 1) return;
+    AppendKissBytes(s.links, s.carrier().ReadSerialBytes());
+}
+
+}  // namespace
+
+void ServiceTick(Station& s) {
+    ReadSerialKiss(s);
+    LinkTick(s.links);
+}

@@ -1,0 +1,7 @@
+// The station's service tick, run every 100 ms by the window's Timer1: a serial
+// carrier's waiting KISS bytes are read, then the link layer takes its tick.
+#pragma once
+
+class Station;
+
+void ServiceTick(Station& s);
