@@ -125,7 +125,7 @@ void BM_FrameToConverse(benchmark::State& state) {
     modem.waitForNewConnection(5000);
     QTcpSocket* peer = modem.nextPendingConnection();
     FarStation far(*peer);
-    RunUntil([&] { return qs.station.window.TcpLinkOn && qs.carrier.IsTcpConnected(); });
+    RunUntil([&] { return qs.station.tcpLink.On && qs.carrier.IsTcpConnected(); });
     far.Send(kSABM | kPollFinal);
     RunUntil([&] { return qs.station.link(0).SessionActive; });
 

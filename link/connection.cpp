@@ -10,7 +10,7 @@
 
 namespace {
 
-float Now(LinkLayer& layer) { return layer.clock().TimeOfDay(); }
+float Now(LinkLayer& layer) { return layer.clock().Seconds(); }
 
 void ClearRetries(Link& c) {
     c.SabmRetryCount = c.DiscRetryCount = 0;

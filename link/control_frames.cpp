@@ -39,6 +39,7 @@ void AcceptSABM(LinkLayer& layer, Link& link, const Bytes& frame, CalledParty ca
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(link);
     TakeLinkParameters(layer, link);
+    NoteConnectionHeard(layer, link);
     SendUA(layer, frame);
     ReportConnected(
         layer, link,
@@ -112,5 +113,6 @@ void HandleUA(LinkLayer& layer, Link& link, const Bytes& frame) {
     ClearLinkVariables(link);
     c.SessionActive = true;
     TakeLinkParameters(layer, link);
+    NoteConnectionHeard(layer, link);
     ReportConnected(layer, link, LinkOpening::Operator);
 }

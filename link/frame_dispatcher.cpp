@@ -16,6 +16,7 @@
 #include "link/information_transfer.h"
 #include "link/link_layer.h"
 #include "link/node_routed_text.h"
+#include "link/retransmission.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void AppendMonitorPrefix(std::string& line, const Ax25Frame& f) {
 // polls go unanswered.
 template <typename Handler>
 void HandleConnectionFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, Handler handle) {
+    NoteConnectionHeard(layer, link);
     link.PollPending = f.command && f.pollFinal;
     handle();
     if (link.PollPending) SendRR_KISS(layer, link, true, true);

@@ -66,6 +66,7 @@ struct Link {
     // The frames the remote sends before it waits for our RR, as last seen;
     // at first taken to be k, as both ends of a link usually set it alike.
     std::int16_t RemoteWindow = 1;
+    float LastHeardTime = 0;     // the remote's latest frame of the connection, for T3
     bool TimerRecovery = false;  // our poll is out, waiting for the answer with F set
     std::int16_t RetryCount = 0;
     // Polls since the adaptive T1's last clean round-trip sample, each adding

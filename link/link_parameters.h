@@ -11,6 +11,9 @@ namespace ax25 {
 inline constexpr float T1 = 4.0f;
 // N2: polls without an answer before the link is declared failed.
 inline constexpr int N2 = 10;
+// T3: seconds a connected link may hear nothing before it is polled, so that a
+// remote that vanished frees its channel.
+inline constexpr float T3 = 300.0f;
 }  // namespace ax25
 
 struct LinkParameters {
@@ -19,7 +22,8 @@ struct LinkParameters {
     std::size_t yappField = 128;  // longest information field of a YAPP segment
     float t1Seconds = ax25::T1;   // T1, and the first estimate when it adapts
     int n2 = ax25::N2;
-    bool adaptiveT1 = false;  // T1 from the smoothed round-trip time
+    bool adaptiveT1 = false;     // T1 from the smoothed round-trip time
+    float t3Seconds = ax25::T3;  // 0: an idle link is never polled
 };
 
 namespace link_limits {
@@ -31,4 +35,6 @@ inline constexpr float kMinT1 = 1.0f;
 inline constexpr float kMaxT1 = 30.0f;
 inline constexpr int kMinN2 = 1;
 inline constexpr int kMaxN2 = 30;
+inline constexpr float kMinT3 = 0.0f;
+inline constexpr float kMaxT3 = 3600.0f;
 }  // namespace link_limits

@@ -26,7 +26,7 @@ constexpr float kQuickestOctetAirTime = 8.0f / 38400;
 // HDLC bit stuffing lengthens a frame by up to a fifth.
 constexpr float kStuffing = 1.2f;
 
-float Now(LinkLayer& layer) { return layer.clock().TimeOfDay(); }
+float Now(LinkLayer& layer) { return layer.clock().Seconds(); }
 
 int TakenUnacknowledged(const Link& c) { return SequenceDistance(c.RecvSeq, c.AckedRecvSeq); }
 

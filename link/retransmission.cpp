@@ -36,7 +36,7 @@ void TransmitIFrame(LinkLayer& layer, Link& link, int ns, const Bytes& info, boo
 // timesRoundTrip: the acknowledgement of what is in flight now measures the round trip.
 void StartT1(LinkLayer& layer, Link& link, bool timesRoundTrip) {
     link.T1Running = true;
-    link.T1StartTime = layer.clock().TimeOfDay();
+    link.T1StartTime = layer.clock().Seconds();
     link.RoundTripSample = timesRoundTrip;
 }
 
@@ -59,7 +59,7 @@ void CountOutstanding(Link& c) {
 void SampleRoundTrip(LinkLayer& layer, Link& link, std::size_t ackedOctets) {
     auto& c = link;
     if (!c.Parameters.adaptiveT1 || !c.RoundTripSample || c.RetryCount > 0) return;
-    const float sample = ElapsedSeconds(c.T1StartTime, layer.clock().TimeOfDay());
+    const float sample = ElapsedSeconds(c.T1StartTime, layer.clock().Seconds());
     c.SmoothedRoundTrip = std::max(sample, (7 * c.SmoothedRoundTrip + sample) / 8);
     c.OctetRoundTrip = std::min(c.OctetRoundTrip, sample / static_cast<float>(ackedOctets));
     c.T1Backoff = 0;
@@ -157,6 +157,12 @@ void ResendUnacknowledged(LinkLayer& layer, Link& link, bool lastOfBurst) {
 void LeaveTimerRecovery(Link& link) {
     link.TimerRecovery = false;
     link.RetryCount = 0;
+    // An idle link's poll is answered: T1 has nothing left to time.
+    if (link.Unacknowledged.empty()) link.T1Running = false;
+}
+
+void NoteConnectionHeard(LinkLayer& layer, Link& link) {
+    link.LastHeardTime = layer.clock().Seconds();
 }
 
 float CurrentT1(const Link& c) {
@@ -174,10 +180,22 @@ float CurrentT1(const Link& c) {
 void CheckT1Timeout(LinkLayer& layer, Link& link) {
     auto& c = link;
     if (!c.SessionActive || c.DisconnectPending || !c.T1Running) return;
-    if (ElapsedSeconds(c.T1StartTime, layer.clock().TimeOfDay()) < CurrentT1(c)) return;
+    if (ElapsedSeconds(c.T1StartTime, layer.clock().Seconds()) < CurrentT1(c)) return;
     if (c.RetryCount >= c.Parameters.n2) return FailLink(layer, link);
     ++c.RetryCount;
     if (c.T1Backoff < kMaxT1Steps) ++c.T1Backoff;
+    c.TimerRecovery = true;
+    SendRR_KISS(layer, link, true, false);
+    StartT1(layer, link, false);
+}
+
+// The poll counts as the first of the N2 that T1 then repeats.
+void CheckT3Timeout(LinkLayer& layer, Link& link) {
+    auto& c = link;
+    if (!c.SessionActive || c.DisconnectPending || c.T1Running) return;
+    if (c.Parameters.t3Seconds <= 0) return;
+    if (ElapsedSeconds(c.LastHeardTime, layer.clock().Seconds()) < c.Parameters.t3Seconds) return;
+    c.RetryCount = 1;
     c.TimerRecovery = true;
     SendRR_KISS(layer, link, true, false);
     StartT1(layer, link, false);

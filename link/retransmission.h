@@ -42,3 +42,9 @@ void LeaveTimerRecovery(Link& link);
 float CurrentT1(const Link& c);
 // The service tick's T1 step.
 void CheckT1Timeout(LinkLayer& layer, Link& link);
+// A frame of the connection arrived: T3 starts again.
+void NoteConnectionHeard(LinkLayer& layer, Link& link);
+// The service tick's T3 step: a connected link that has heard nothing for T3,
+// with nothing of ours awaiting an answer, is polled; N2 unanswered polls fail
+// it as T1 does.
+void CheckT3Timeout(LinkLayer& layer, Link& link);

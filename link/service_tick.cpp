@@ -1,4 +1,4 @@
-// The link layer's tick. Every step reads the time of day afresh; each link's
+// The link layer's tick. Every step reads the clock afresh; each link's
 // T1 and acknowledgement steps run after its SABM and DISC time-outs.
 #include "link/service_tick.h"
 
@@ -9,12 +9,13 @@
 #include "link/kiss_framing.h"
 #include "link/link_layer.h"
 #include "link/received_acknowledgement.h"
+#include "link/retransmission.h"
 
 namespace {
 
 constexpr float kSecondsPerDay = 86400.0f;
 
-float Now(LinkLayer& layer) { return layer.clock().TimeOfDay(); }
+float Now(LinkLayer& layer) { return layer.clock().Seconds(); }
 
 // A closed frame is taken at once: waiting for quiet would hold every frame
 // of a stream that never pauses for a whole tick.
@@ -77,6 +78,7 @@ void LinkTick(LinkLayer& layer) {
         if (link.ConnectPending) CheckSabmTimeout(layer, link);
         if (link.DisconnectPending) CheckDiscTimeout(layer, link);
         CheckT1Timeout(layer, link);
+        CheckT3Timeout(layer, link);
         CheckAcknowledgementDelay(layer, link);
         SendQueuedText(layer, link);
     }

@@ -1,7 +1,12 @@
-// The clock: time of day as seconds since midnight in a 32-bit float (every
-// time-out and period goes through ElapsedSeconds), and the calendar date and
-// time for texts that show it.
+// The clock: seconds on a monotonic clock folded into a day, in a 32-bit float
+// (every time-out and period goes through ElapsedSeconds, which unfolds them),
+// and the calendar date and time for texts that show it. A change of the
+// machine's wall clock (daylight saving, the operator setting it) moves the
+// date and time shown but no time-out.
 #pragma once
+
+#include <chrono>
+#include <functional>
 
 struct LocalDateTime {
     int year = 2000, month = 1, day = 1;  // month 1..12
@@ -10,15 +15,25 @@ struct LocalDateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
-    virtual float TimeOfDay() = 0;
+    virtual float Seconds() = 0;
     virtual LocalDateTime Now() = 0;
 };
 
-// The machine's local time.
+// The machine's monotonic clock and its local wall-clock time.
 class SystemClock final : public Clock {
-public:
-    float TimeOfDay() override;
+  public:
+    using Steady = std::function<std::chrono::steady_clock::time_point()>;
+    using Wall = std::function<std::chrono::system_clock::time_point()>;
+    SystemClock();
+    // The two clocks read, for a test that moves them apart.
+    SystemClock(Steady steady, Wall wall);
+
+    float Seconds() override;
     LocalDateTime Now() override;
+
+  private:
+    Steady m_steady;
+    Wall m_wall;
 };

@@ -1,8 +1,8 @@
 #include "platform/held_clock.h"
 
-float HeldClock::TimeOfDay() {
-    if (m_holds == 0) return m_source->TimeOfDay();
-    if (!m_timeOfDay) m_timeOfDay = m_source->TimeOfDay();
+float HeldClock::Seconds() {
+    if (m_holds == 0) return m_source->Seconds();
+    if (!m_timeOfDay) m_timeOfDay = m_source->Seconds();
     return *m_timeOfDay;
 }
 

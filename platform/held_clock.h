@@ -12,7 +12,7 @@ class HeldClock final : public Clock {
   public:
     explicit HeldClock(Clock& source) : m_source(&source) {}
 
-    float TimeOfDay() override;
+    float Seconds() override;
     LocalDateTime Now() override;
 
   private:

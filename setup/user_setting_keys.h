@@ -21,7 +21,7 @@ inline constexpr std::string_view kMyCallsign = "MyCallsign";
 // The device each COM name stands for on this platform, keyed "COM1", "COM2", ...
 inline constexpr std::string_view kSerialDevices = "SerialDevices";
 
-// Link parameters: window, information fields, T1, N2 and its adaptation.
+// Link parameters: window, information fields, T1, N2, T1's adaptation and T3.
 inline constexpr std::string_view kLink = "Link";
 inline constexpr std::string_view kLinkWindow = "Window";
 inline constexpr std::string_view kLinkTextField = "TextField";
@@ -29,6 +29,7 @@ inline constexpr std::string_view kLinkYappField = "YappField";
 inline constexpr std::string_view kLinkT1 = "T1";
 inline constexpr std::string_view kLinkN2 = "N2";
 inline constexpr std::string_view kLinkAdaptiveT1 = "AdaptiveT1";
+inline constexpr std::string_view kLinkT3 = "T3";
 
 // Monitor options, session logs and the notice of a call; "Yes" or "No".
 inline constexpr std::string_view kOperator = "Operator";

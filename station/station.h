@@ -29,7 +29,7 @@
 #include "terminal/display_state.h"
 #include "terminal/heard_list_store.h"
 #include "terminal/line_history.h"
-#include "terminal/window_flags.h"
+#include "transport/serial_link_state.h"
 #include "transport/tcp_link_state.h"
 
 // What the logic may call outside itself. Unset services do nothing.
@@ -90,7 +90,7 @@ class Station {
 
     Channels channels;
     TcpLinkState tcpLink;
-    WindowFlags window;
+    SerialLinkState serialLink;
     DisplayState display;
     BeaconState beacon;
     MailboxState mailbox;

@@ -9,7 +9,7 @@ namespace {
 // A serial TNC outside KISS mode speaks text, which the terminal reads elsewhere.
 void ReadSerialKiss(Station& s) {
     if (s.links.transport != Transport::Serial || !s.carrier().IsSerialOpen()) return;
-    if (s.window.SerialMode == "NORMAL" || s.carrier().SerialBytesWaiting() < 1) return;
+    if (s.serialLink.Mode == "NORMAL" || s.carrier().SerialBytesWaiting() < 1) return;
     AppendKissBytes(s.links, s.carrier().ReadSerialBytes());
 }
 

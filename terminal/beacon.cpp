@@ -57,12 +57,12 @@ std::string ToggleBeacon(Station& s, const std::string& intervalText) {
     b.BeaconEnabled = true;
     b.BeaconIntervalMinutes = static_cast<std::int16_t>(minutes);
     // One period in the past, so the next tick sends the first beacon.
-    b.LastBeaconTime = s.clock().TimeOfDay() - static_cast<float>(minutes * 60);
+    b.LastBeaconTime = s.clock().Seconds() - static_cast<float>(minutes * 60);
     return "Beacon ON";
 }
 
 void ResetBeaconTimer(Station& s) {
-    if (s.beacon.BeaconEnabled) s.beacon.LastBeaconTime = s.clock().TimeOfDay();
+    if (s.beacon.BeaconEnabled) s.beacon.LastBeaconTime = s.clock().Seconds();
 }
 
 std::string BeaconText(const std::string& myCallsign) {
@@ -79,10 +79,10 @@ std::string BeaconText(const std::string& myCallsign) {
 void BeaconTick(Station& s) {
     BeaconState& b = s.beacon;
     if (!b.BeaconEnabled) return;
-    if (ElapsedSeconds(b.LastBeaconTime, s.clock().TimeOfDay()) < b.BeaconIntervalMinutes * 60.0f)
+    if (ElapsedSeconds(b.LastBeaconTime, s.clock().Seconds()) < b.BeaconIntervalMinutes * 60.0f)
         return;
     SendBeaconFrame(s, BeaconText(s.links.MyCallsign));
-    b.LastBeaconTime = s.clock().TimeOfDay();
+    b.LastBeaconTime = s.clock().Seconds();
 }
 
 // A KISS frame written to a TNC's command interpreter never goes on the air,

@@ -10,11 +10,11 @@ void LoadHeardList(Station& s) {
 
 void SaveHeardList(Station& s) {
     s.userSettings().Save(user_keys::kHeardList, user_keys::kStations, s.heard.list.SavedText());
-    s.heard.savedAt = s.clock().TimeOfDay();
+    s.heard.savedAt = s.clock().Seconds();
 }
 
 void SaveHeardListWhenDue(Station& s) {
     const auto& at = s.heard.savedAt;
-    if (at && ElapsedSeconds(*at, s.clock().TimeOfDay()) < HeardListState::kSaveSeconds) return;
+    if (at && ElapsedSeconds(*at, s.clock().Seconds()) < HeardListState::kSaveSeconds) return;
     SaveHeardList(s);
 }

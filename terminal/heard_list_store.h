@@ -13,7 +13,7 @@ struct HeardListState {
     static constexpr float kSaveSeconds = 60;
 
     HeardList list;
-    std::optional<float> savedAt;  // time of day of the last save
+    std::optional<float> savedAt;  // the clock's seconds at the last save
 };
 
 void LoadHeardList(Station& s);

@@ -62,7 +62,7 @@ std::string StoredHandshake(const Station& s) {
 // The pane breaks the line at a lone CR or LF too, so a TNC that ends its lines
 // with LF CR, or a pair cut between two reads, would show a blank line after each.
 void ShowPlainSerialText(Station& s, std::string_view text) {
-    const std::string shown = s.window.SerialLineEnds.Convert(text);
+    const std::string shown = s.serialLink.LineEnds.Convert(text);
     if (!shown.empty()) s.out(s.channels.Shown).AppendConverseText(shown);
 }
 
@@ -70,7 +70,7 @@ void FailConnect(Station& s, const std::string& description) {
     s.dialogs().ShowMessage("Serial connect error: " + description, MessageIcon::Error);
     s.serial().Close();
     s.links.transport = Transport::None;
-    s.window.SerialLinkOn = false;
+    s.serialLink.On = false;
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ bool SwitchSerialOn(Station& s, std::string_view callsignText) {
         return false;
     }
     const bool open = ConnectSerial(s, static_cast<int>(number));
-    if (open) s.window.SerialLinkOn = true;
+    if (open) s.serialLink.On = true;
     return open;
 }
 
@@ -151,9 +151,9 @@ bool ConnectSerial(Station& s, int comPort) {
         return false;
     }
     s.links.transport = Transport::Serial;
-    s.window.SerialMode = ReadSerialModeSetting(s.ProgramFolder());
-    s.window.SerialLineEnds.Reset();
-    if (s.window.SerialMode == kSerialModeKiss) InitKissBuffer(s.links);
+    s.serialLink.Mode = ReadSerialModeSetting(s.ProgramFolder());
+    s.serialLink.LineEnds.Reset();
+    if (s.serialLink.Mode == kSerialModeKiss) InitKissBuffer(s.links);
     const std::string opened = com + " @ " + *baud;
     s.out().ShowPortText(opened);
     s.out(s.channels.Shown).ShowStatus("Serial " + opened + " Open");
@@ -169,7 +169,7 @@ bool IsRealComPort(Station& s, int portNumber) {
 bool SwitchSerialOff(Station& s) {
     if (!CarrierMayClose(s)) return false;
     s.serial().Close();
-    s.window.SerialLinkOn = false;
+    s.serialLink.On = false;
     s.out(s.channels.Shown).ShowStatus("Ready");
     s.out(s.channels.Shown).AppendConverseText("*** Serial port closed\r\n");
     CarrierClosed(s);
@@ -177,14 +177,14 @@ bool SwitchSerialOff(Station& s) {
 }
 
 bool SerialPlainTextMode(const Station& s) {
-    return ToUpperAscii(s.window.SerialMode) == kSerialModeNormal &&
+    return ToUpperAscii(s.serialLink.Mode) == kSerialModeNormal &&
            s.links.transport == Transport::Serial;
 }
 
 void MSComm1_OnComm(Station& s) {
     if (s.serial().BytesWaiting() <= 0) return;
     const Bytes bytes = s.serial().ReadAll();
-    if (ToUpperAscii(s.window.SerialMode) != kSerialModeNormal)
+    if (ToUpperAscii(s.serialLink.Mode) != kSerialModeNormal)
         AppendKissBytes(s.links, bytes);
     else
         ShowPlainSerialText(s, ToText(bytes));

@@ -15,7 +15,7 @@ double ComPortNumberOf(std::string_view line);
 
 // cmdConnectSerial pressed while the link is closed, after the window has
 // emptied the converse pane; sets MyCallsign and, when the port opens,
-// SerialLinkOn. True when the port is open afterwards.
+// the serial carrier's On. True when the port is open afterwards.
 bool SwitchSerialOn(Station& s, std::string_view callsignText);
 
 // Opens COMn with the stored settings, or says why not. True when it is open.

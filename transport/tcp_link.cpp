@@ -33,7 +33,7 @@ void ReconnectAfterDrop(Station& s) {
 }
 
 void TakeTcpLinkOff(Station& s) {
-    s.window.TcpLinkOn = false;
+    s.tcpLink.On = false;
     if (s.links.transport == Transport::Tcp) s.links.transport = Transport::None;
 }
 
@@ -45,7 +45,7 @@ bool SwitchTcpOn(Station& s, std::string_view callsignText) {
     s.links.transport = Transport::Tcp;
     s.out(s.channels.Shown).ShowStatus("Opening TCP...");
     s.out(s.channels.Shown).AppendConverseText("*** Opening TCP KISS port...\r\n");
-    s.window.TcpLinkOn = true;
+    s.tcpLink.On = true;
     // Last, since an attempt may fail before the call returns.
     ConnectToModem(s);
     return true;
@@ -54,7 +54,7 @@ bool SwitchTcpOn(Station& s, std::string_view callsignText) {
 bool SwitchTcpOff(Station& s) {
     if (!CarrierMayClose(s)) return false;
     CloseTcpSocket(s);
-    s.window.TcpLinkOn = false;
+    s.tcpLink.On = false;
     s.out(s.channels.Shown).AppendConverseText("*** TCP disconnected\r\n");
     s.out(s.channels.Shown).ShowStatus("Ready");
     CarrierClosed(s);
@@ -69,7 +69,7 @@ void CloseTcpSocket(Station& s) {
 void OnTcpConnected(Station& s) {
     const bool again = s.tcpLink.RetryAttempt > 0;
     s.tcpLink.RetryAttempt = 0;
-    s.window.TcpLinkOn = true;
+    s.tcpLink.On = true;
     s.links.transport = Transport::Tcp;
     InitKissBuffer(s.links);
     s.out(s.channels.Shown).ShowStatus("TCP connected");

@@ -14,7 +14,7 @@ class Station;
 
 // CmdConnectTCP pressed while the link is off, after the window has emptied the
 // converse pane; sets MyCallsign and starts an attempt. True when one started:
-// TcpLinkOn then tells whether it is still under way, as it may fail at once.
+// the TCP carrier's On then tells whether it is still under way, as it may fail at once.
 bool SwitchTcpOn(Station& s, std::string_view callsignText);
 
 // CmdConnectTCP pressed while the link is on: disconnects an active session

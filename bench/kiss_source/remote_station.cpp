@@ -29,7 +29,7 @@ RemoteStation::RemoteStation(KissServer& server, const std::string& callsign,
     InitLinks(station_.links);
     station_.links.MyCallsign = callsign;
     station_.links.transport = Transport::Tcp;
-    station_.window.TcpLinkOn = true;
+    station_.tcpLink.On = true;
 }
 
 RemoteStation::~RemoteStation() = default;

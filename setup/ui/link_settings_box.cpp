@@ -35,6 +35,9 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     spnT1->setRange(kMinT1, kMaxT1);
     spnT1->setDecimals(1);
     spnT1->setValue(p.t1Seconds);
+    spnT3 = IntBox("spnT3", static_cast<int>(kMinT3), static_cast<int>(kMaxT3),
+                   static_cast<int>(p.t3Seconds));
+    spnT3->setSpecialValueText("Off");
     chkAdaptiveT1 = new QCheckBox("Adapt T1 to the measured round trip");
     chkAdaptiveT1->setObjectName("chkAdaptiveT1");
     chkAdaptiveT1->setChecked(p.adaptiveT1);
@@ -47,13 +50,15 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     form->addRow("T1 (seconds)", spnT1);
     form->addRow("N2 (polls)", spnN2);
     form->addRow(chkAdaptiveT1);
+    form->addRow("Poll an idle link after T3 (seconds)", spnT3);
     spnWindow->setAccessibleName("Frames in flight (k)");
     spnTextField->setAccessibleName("Longest text field (bytes)");
     spnYappField->setAccessibleName("Longest YAPP field (bytes)");
     spnT1->setAccessibleName("T1 (seconds)");
     spnN2->setAccessibleName("N2 (polls)");
+    spnT3->setAccessibleName("Poll an idle link after T3 (seconds)");
 
-    for (QSpinBox* box : {spnWindow, spnTextField, spnYappField, spnN2})
+    for (QSpinBox* box : {spnWindow, spnTextField, spnYappField, spnN2, spnT3})
         connect(box, &QSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(spnT1, &QDoubleSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(chkAdaptiveT1, &QCheckBox::toggled, this, &LinkSettingsBox::Save);
@@ -67,6 +72,7 @@ void LinkSettingsBox::Save() {
     p.t1Seconds = static_cast<float>(spnT1->value());
     p.n2 = spnN2->value();
     p.adaptiveT1 = chkAdaptiveT1->isChecked();
+    p.t3Seconds = static_cast<float>(spnT3->value());
     SaveLinkParameters(m_settings, p);
     emit Changed();
 }

@@ -21,6 +21,7 @@ class LinkSettingsBox : public QGroupBox {
     QSpinBox* spnYappField;
     QDoubleSpinBox* spnT1;
     QSpinBox* spnN2;
+    QSpinBox* spnT3;  // 0 shows "Off"
     QCheckBox* chkAdaptiveT1;
 
   signals:

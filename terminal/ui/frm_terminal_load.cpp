@@ -54,8 +54,8 @@ void FrmTerminal::Form_Load() {
     LoadOperatorSettings(m_s);
     LoadLinkParameters(m_s);
 
-    m_s.window.SerialLinkOn = false;
-    m_s.window.TcpLinkOn = false;
+    m_s.serialLink.On = false;
+    m_s.tcpLink.On = false;
     m_s.links.transport = Transport::None;
     ApplyChannelCount();
     InitLinks(m_s.links);
@@ -136,8 +136,8 @@ void FrmTerminal::Form_Unload() {
                             ToCp1252(TxtCallsign->text()));
     CloseTcpSocket(m_s);
     m_s.serial().Close();
-    m_s.window.TcpLinkOn = false;
-    m_s.window.SerialLinkOn = false;
+    m_s.tcpLink.On = false;
+    m_s.serialLink.On = false;
     m_s.links.transport = Transport::None;
     for (int ch = 0; ch < m_s.links.Count; ++ch) ResetSession(m_s.links, m_s.link(ch));
     SaveHeardList(m_s);

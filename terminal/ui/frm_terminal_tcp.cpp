@@ -25,14 +25,14 @@ void FrmTerminal::ConnectTcpHandlers() {
 }
 
 void FrmTerminal::CmdConnectTCP_Click() {
-    if (m_s.window.TcpLinkOn) {
+    if (m_s.tcpLink.On) {
         if (SwitchTcpOff(m_s)) ShowTcpButtons(false);
         return;
     }
     ResetBeaconTimer(m_s);
     TxtConverse->clear();
     TxtConverse->MoveToEnd();
-    if (SwitchTcpOn(m_s, ToCp1252(TxtCallsign->text()))) ShowTcpButtons(m_s.window.TcpLinkOn);
+    if (SwitchTcpOn(m_s, ToCp1252(TxtCallsign->text()))) ShowTcpButtons(m_s.tcpLink.On);
 }
 
 void FrmTerminal::ShowTcpButtons(bool on) {

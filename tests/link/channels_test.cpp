@@ -160,11 +160,11 @@ TEST_F(TwoSessions, ConnectingToARemoteHeldOnAnotherChannelIsRefused) {
 TEST_F(TwoSessions, TheCarrierStaysOnWhileAnotherChannelIsConnected) {
     t.s.links.Count = 3;
     t.s.links.transport = Transport::Serial;
-    t.s.window.SerialLinkOn = true;
+    t.s.serialLink.On = true;
     t.s.channels.Shown = 2;
     EXPECT_FALSE(SwitchSerialOff(t.s));
     EXPECT_EQ(t.out.AllOn("converse", 2), "*** Channel 1 is connected - disconnect it first\r\n");
-    EXPECT_TRUE(t.s.window.SerialLinkOn);
+    EXPECT_TRUE(t.s.serialLink.On);
     EXPECT_TRUE(t.Sent().empty());
 }
 

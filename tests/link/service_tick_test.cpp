@@ -22,7 +22,7 @@ class SerialTick : public testing::Test {
   protected:
     void SetUp() override {
         t.s.links.transport = Transport::Serial;
-        t.s.window.SerialMode = "KISS";
+        t.s.serialLink.Mode = "KISS";
         t.carrier.serial = true;
     }
     TestStation t;
@@ -62,7 +62,7 @@ TEST_F(SerialTick, StreamWithoutQuietTicksIsDeliveredInFullWithinBoundedMemory) 
     for (const std::size_t chunk : {7u, 37u, 500u}) {
         TestStation serial;
         serial.s.links.transport = Transport::Serial;
-        serial.s.window.SerialMode = "KISS";
+        serial.s.serialLink.Mode = "KISS";
         serial.carrier.serial = true;
         for (std::size_t at = 0; at < stream.size(); at += chunk) {
             const auto end = stream.begin() + std::min(stream.size(), at + chunk);
@@ -76,7 +76,7 @@ TEST_F(SerialTick, StreamWithoutQuietTicksIsDeliveredInFullWithinBoundedMemory) 
 }
 
 TEST_F(SerialTick, LeavesThePortAloneInPlainTextMode) {
-    t.s.window.SerialMode = "NORMAL";
+    t.s.serialLink.Mode = "NORMAL";
     t.carrier.serialInput = frame;
     t.RunFor(0.5);
     EXPECT_EQ(t.carrier.serialInput, frame);

@@ -38,7 +38,7 @@ const TabRow kRows[] = {
      "\tindented\t\r"},
     {"typed line for the serial TNC",
      [](TestStation& t, const TempFolder&) {
-         t.s.window.SerialMode = "NORMAL";
+         t.s.serialLink.Mode = "NORMAL";
          t.s.links.transport = Transport::Serial;
          t.carrier.serial = true;
          ConverseEnter(t.s, 0, "cmd: \tMYCALL N0CALL\t ");

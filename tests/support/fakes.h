@@ -55,7 +55,7 @@ class FakeClock : public Clock {
     float now = 0;
     LocalDateTime date{2024, 5, 1, 18, 2, 9, 3};
     int reads = 0;  // of either kind
-    float TimeOfDay() override {
+    float Seconds() override {
         ++reads;
         return now;
     }

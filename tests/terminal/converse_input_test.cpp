@@ -197,7 +197,7 @@ TEST_F(ConnectThroughDigipeaters, EveryFormSendsTheSabmAlongThePath) {
 }
 
 TEST_F(ConverseInput, PlainSerialModeWritesTheLineAndCrToTheTnc) {
-    s.window.SerialMode = "normal";
+    s.serialLink.Mode = "normal";
     s.links.transport = Transport::Serial;
     carrier.serial = true;
     s.localView(0).LocalMailboxMode = true;  // not consulted on this path
@@ -208,7 +208,7 @@ TEST_F(ConverseInput, PlainSerialModeWritesTheLineAndCrToTheTnc) {
 }
 
 TEST_F(ConverseInput, PlainSerialModeWithThePortClosedDoesNothing) {
-    s.window.SerialMode = "NORMAL";
+    s.serialLink.Mode = "NORMAL";
     s.links.transport = Transport::Serial;
     carrier.serial = false;
     ConverseEnter(s, 0, "MYCALL N0CALL");

@@ -124,7 +124,7 @@ TEST_P(SerialRefusals, ShowOneMessageAndOpenNothing) {
     EXPECT_EQ(dialogs.boxes[0].icon, row.icon);
     EXPECT_FALSE(open);
     EXPECT_TRUE(port.opened.empty());
-    EXPECT_FALSE(s.window.SerialLinkOn);
+    EXPECT_FALSE(s.serialLink.On);
     EXPECT_EQ(s.links.transport, Transport::None);
 }
 
@@ -175,7 +175,7 @@ TEST_F(SerialLinkTest, OpeningShowsThePortEverywhere) {
     EXPECT_TRUE(SwitchSerialOn(s, "Q1AB"));
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(output.Of("port"), (std::vector<std::string>{"COM3", "COM3 @ 9600"}));
-    EXPECT_TRUE(s.window.SerialLinkOn);
+    EXPECT_TRUE(s.serialLink.On);
     EXPECT_EQ(s.links.transport, Transport::Serial);
     EXPECT_EQ(output.LastStatus(), "Serial COM3 @ 9600 Open");
     EXPECT_EQ(output.All("converse"), "*** Serial COM3 @ 9600 open\r\n\r\ncmd:");
@@ -229,7 +229,7 @@ TEST_F(SerialLinkTest, ModeFileChoosesNormalOnlyForNormal) {
         Files(kComplete);
         if (row.content) Files({{"SerialMode.txt", row.content}});
         ConnectSerial(s, 3);
-        EXPECT_EQ(s.window.SerialMode, row.mode) << (row.content ? row.content : "missing");
+        EXPECT_EQ(s.serialLink.Mode, row.mode) << (row.content ? row.content : "missing");
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(SerialLinkTest, APlatformFailureLeavesTheLinkClosed) {
     EXPECT_EQ(dialogs.boxes[0].text, "Serial connect error: Permission denied");
     EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::Error);
     EXPECT_EQ(s.links.transport, Transport::None);
-    EXPECT_FALSE(s.window.SerialLinkOn);
+    EXPECT_FALSE(s.serialLink.On);
 }
 
 TEST_F(SerialLinkTest, ClosingKeepsTheModeAndSaysSo) {
@@ -252,9 +252,9 @@ TEST_F(SerialLinkTest, ClosingKeepsTheModeAndSaysSo) {
     output.Clear();
     EXPECT_TRUE(SwitchSerialOff(s));
     EXPECT_FALSE(port.open);
-    EXPECT_FALSE(s.window.SerialLinkOn);
+    EXPECT_FALSE(s.serialLink.On);
     EXPECT_EQ(s.links.transport, Transport::None);
-    EXPECT_EQ(s.window.SerialMode, "NORMAL");
+    EXPECT_EQ(s.serialLink.Mode, "NORMAL");
     EXPECT_EQ(output.LastStatus(), "Ready");
     EXPECT_EQ(output.All("converse"), "*** Serial port closed\r\n");
 }
@@ -265,12 +265,12 @@ TEST_F(SerialLinkTest, ClosingDuringASessionDisconnectsAndKeepsThePortOpen) {
     s.link(0).SessionActive = true;
     EXPECT_FALSE(SwitchSerialOff(s));
     EXPECT_TRUE(port.open);
-    EXPECT_TRUE(s.window.SerialLinkOn);
+    EXPECT_TRUE(s.serialLink.On);
     EXPECT_EQ(s.links.transport, Transport::Serial);
 }
 
 TEST_F(SerialLinkTest, NormalModeShowsWhatArrivesUnfiltered) {
-    s.window.SerialMode = "normal";
+    s.serialLink.Mode = "normal";
     port.input = ToBytes("\r\nKPC-3 Plus\r\n\xA9 1997\r\ncmd:");
     MSComm1_OnComm(s);
     EXPECT_EQ(output.All("converse"), "\r\nKPC-3 Plus\r\n\xA9 1997\r\ncmd:");
@@ -289,7 +289,7 @@ std::string AsThePaneBreaksLines(const std::string& text) {
 }
 
 TEST_F(SerialLinkTest, NormalModeReadsCutAnywhereShowTheSameLines) {
-    s.window.SerialMode = "NORMAL";
+    s.serialLink.Mode = "NORMAL";
     const std::string banner = "\r\nKPC-3 Plus\r\n\r\ncmd:";
     for (std::size_t cut = 1; cut < banner.size(); ++cut) {
         output.Clear();
@@ -316,7 +316,7 @@ TEST_F(SerialLinkTest, NormalModePairsOfLineEndsAreOneLineBreak) {
         {"blank line of CR LF pairs cut", {"one\r\n\r", "\ntwo"}, "one\n\ntwo"},
         {"lone CR and lone LF", {"a\rb\nc"}, "a\nb\nc"},
     };
-    s.window.SerialMode = "NORMAL";
+    s.serialLink.Mode = "NORMAL";
     for (const auto& row : rows) {
         output.Clear();
         for (const std::string& read : row.reads) {
@@ -330,7 +330,7 @@ TEST_F(SerialLinkTest, NormalModePairsOfLineEndsAreOneLineBreak) {
 TEST_F(SerialLinkTest, KissModeFillsTheBufferAndShowsNothing) {
     for (const char* mode : {"KISS", ""}) {
         output.Clear();
-        s.window.SerialMode = mode;
+        s.serialLink.Mode = mode;
         const auto before = s.links.kiss.KissRxCount;
         port.input = {0xC0, 0x00, 0x41, 0xC0};
         MSComm1_OnComm(s);

@@ -45,7 +45,7 @@ TEST_F(TcpLinkTest, ReconnectingCountsItsAttemptsUntilTheModemIsBackAndAfreshAft
     const std::string attempt = "connect modem.local:8001";
     EXPECT_EQ(tcp.calls, (std::vector<std::string>{attempt, "retry", attempt, "retry", attempt}));
     EXPECT_EQ(out.All("converse"), "");
-    EXPECT_TRUE(s.window.TcpLinkOn);
+    EXPECT_TRUE(s.tcpLink.On);
     EXPECT_EQ(s.links.transport, Transport::Tcp);
 
     OnTcpConnected(s);
@@ -73,7 +73,7 @@ TEST_F(TcpLinkTest, AfterSwitchingOffWhileReconnectingAFailedAttemptIsReportedNo
               "*** TCP connection to modem.local:8001 failed: connection refused\r\n");
     EXPECT_EQ(out.LastStatus(), "Ready");
     EXPECT_TRUE(tcp.calls.empty());
-    EXPECT_FALSE(s.window.TcpLinkOn);
+    EXPECT_FALSE(s.tcpLink.On);
     EXPECT_EQ(s.links.transport, Transport::None);
 }
 

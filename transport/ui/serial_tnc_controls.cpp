@@ -1,6 +1,6 @@
 // The pause of the TNC set-up runs a nested event loop until a precise timer
 // ends it, so the clock and the buttons keep working while the TNC restarts.
-// A monotonic timer measures it: the time of day, a 32-bit float, is only good
+// A precise timer measures it: the clock's seconds, a 32-bit float, are only good
 // to about 8 ms late in the day and could end a pause that much early.
 #include "transport/ui/serial_tnc_controls.h"
 
@@ -25,7 +25,7 @@ SerialTncControls::SerialTncControls(FrmTerminal& frm, Station& s)
 }
 
 void SerialTncControls::cmdConnectSerial_Click() {
-    if (m_s.window.SerialLinkOn) {
+    if (m_s.serialLink.On) {
         if (SwitchSerialOff(m_s)) ShowSerialButtons(false);
         return;
     }

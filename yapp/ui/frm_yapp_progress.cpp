@@ -77,7 +77,7 @@ void frmYappProgress::StartTransfer(const std::string& dir, const std::string& f
                                     std::int32_t fileSize) {
     Timer1->stop();
     cmdCancel->setText("Cancel");
-    m_StartTime = m_s.clock().TimeOfDay();
+    m_StartTime = m_s.clock().Seconds();
     lblDirection->setText(FromCp1252(dir));
     lblFileName->setText(FromCp1252(fileName));
     lblProgress->setText(QString("0 of %1 bytes").arg(fileSize));
@@ -94,7 +94,7 @@ void frmYappProgress::StartTransfer(const std::string& dir, const std::string& f
 
 void frmYappProgress::UpdateProgress(std::int32_t bytesReceived, std::int32_t total) {
     if (total <= 0) return;
-    const float elapsed = ElapsedSeconds(m_StartTime, m_s.clock().TimeOfDay());
+    const float elapsed = ElapsedSeconds(m_StartTime, m_s.clock().Seconds());
     const ProgressTexts texts = ProgressTextsFor(bytesReceived, total, elapsed);
     lblProgress->setText(FromCp1252(texts.progress));
     // A value above the maximum is refused and the bar stays where it was.

@@ -50,7 +50,7 @@ HeadlessStation::HeadlessStation(std::uint16_t kissPort, const std::string& myCa
     InitLinks(station_.links);
     station_.links.MyCallsign = myCallsign;
     station_.links.transport = Transport::Tcp;
-    station_.window.TcpLinkOn = true;
+    station_.tcpLink.On = true;
     tcp_ = std::make_unique<TcpConnection>(kissPort, [this](const Bytes& b) { Receive(b); });
     // Interop: Dire Wolf reads a new client only when its reader thread wakes,
     // up to a second later; its answer to a hardware query shows it reads.

@@ -114,7 +114,7 @@ TEST_F(TcpCarrierTest, FailedAttemptIsReportedAndSwitchesTheCarrierOff) {
         EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
         EXPECT_FALSE(frm->cmdConnectSerial->isHidden());
         EXPECT_EQ(s->links.transport, Transport::None);
-        EXPECT_FALSE(s->window.TcpLinkOn);
+        EXPECT_FALSE(s->tcpLink.On);
     }
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -237,7 +237,7 @@ TEST_F(TcpCarrierTest, PressDuringASessionDisconnectsItAndKeepsTheCarrier) {
     s->link(0).SessionActive = true;
     frm->CmdConnectTCP->click();
     EXPECT_TRUE(s->link(0).DisconnectPending);
-    EXPECT_TRUE(s->window.TcpLinkOn);
+    EXPECT_TRUE(s->tcpLink.On);
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP ON"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesAvailable() > 0; }));  // the DISC
 }
@@ -289,7 +289,7 @@ TEST_F(TcpCarrierTest, PressWhileReconnectingSwitchesOffAndStopsTrying) {
     EXPECT_EQ(frm->CmdConnectTCP->text(), QStringLiteral("TCP OFF"));
     EXPECT_TRUE(Converse().ends_with("*** TCP disconnected\r\n"));
     EXPECT_EQ(frm->TxtStatus->text(), QStringLiteral("Ready"));
-    EXPECT_FALSE(s->window.TcpLinkOn);
+    EXPECT_FALSE(s->tcpLink.On);
     QSignalSpy retries(&qs->carrier, &QtKissCarrier::TcpRetryDue);
     EXPECT_FALSE(retries.wait(500));
 }

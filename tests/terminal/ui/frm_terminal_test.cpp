@@ -145,12 +145,12 @@ TEST_F(FrmTerminalTest, ClockShowsTimeAndLongDate) {
 TEST_F(FrmTerminalTest, UnloadStoresTheCallsignTextAndDropsTheCarrier) {
     Load();
     frm->TxtCallsign->setText(QStringLiteral(" q1ab "));
-    s->window.TcpLinkOn = true;
+    s->tcpLink.On = true;
     s->links.transport = Transport::Tcp;
     frm->close();
     EXPECT_EQ(settings.Get("Settings", "MyCallsign", ""), " q1ab ");
     EXPECT_FALSE(frm->Timer1->isActive());
-    EXPECT_FALSE(s->window.TcpLinkOn);
+    EXPECT_FALSE(s->tcpLink.On);
     EXPECT_EQ(s->links.transport, Transport::None);
     EXPECT_FALSE(frm->IsLoaded());
 }

@@ -101,7 +101,7 @@ TEST_P(SerialOpenings, OpenAsTheFilesSay) {
     ASSERT_TRUE(opened) << (dialogs.boxes.empty() ? "" : dialogs.boxes[0].text);
     EXPECT_EQ(port.port().flowControl(), row.flow);
     EXPECT_EQ(port.port().baudRate(), 9600);
-    EXPECT_EQ(s.window.SerialMode, row.mode);
+    EXPECT_EQ(s.serialLink.Mode, row.mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(SerialPty, SerialOpenings, testing::ValuesIn(kOpenings),
