@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
+#include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 #include "platform/text.h"
 #include "station/station.h"
@@ -30,13 +30,10 @@ fs::path MessageFilePath(const Station& s, int number) {
 bool SaveMailboxMessage(Station& s, int ch, const std::string& text) {
     std::error_code ec;
     fs::create_directory(MailboxFolder(s), ec);
-    int number = 1;
-    while (fs::exists(MessageFilePath(s, number), ec)) ++number;
 
     // One reading of the clock, so that date and time cannot straddle midnight.
     const LocalDateTime now = s.clock().Now();
     MailboxMessage m;
-    m.Number = std::to_string(number);
     m.From = s.link(ch).RemoteCallsign;
     m.To = s.links.MyCallsign;
     char date[16], time[16];
@@ -46,10 +43,15 @@ bool SaveMailboxMessage(Station& s, int ch, const std::string& text) {
     m.Time = time;
     m.Body = text;
 
-    std::ofstream out(MessageFilePath(s, number), std::ios::binary);
-    out << FormatMessageFile(m);
-    out.close();
-    return !out.fail();
+    // The lowest free number is claimed only as the file takes its name: a
+    // number another save took meanwhile sends this one on to the next.
+    for (int number = 1;; ++number) {
+        if (fs::exists(MessageFilePath(s, number), ec)) continue;
+        m.Number = std::to_string(number);
+        const std::error_code error =
+            CreateFileAtomically(MessageFilePath(s, number), FormatMessageFile(m));
+        if (error != std::errc::file_exists) return !error;
+    }
 }
 
 std::vector<MailboxMessage> ListMailboxMessages(const Station& s) {

@@ -19,8 +19,9 @@ std::filesystem::path MailboxFolder(const Station& s);
 std::filesystem::path MessageFilePath(const Station& s, int number);
 
 // Stores a message left by RemoteCallsign for MyCallsign under the lowest free
-// number; text is the body, its lines joined by CR LF. False when the folder or
-// the file could not be written.
+// number; text is the body, its lines joined by CR LF. The file appears whole,
+// and two saves at once never share a number. False when the folder or the
+// file could not be written.
 bool SaveMailboxMessage(Station& s, int ch, const std::string& text);
 
 // Every "MSG*.MSG" file of the folder in name order; none when the folder is missing.

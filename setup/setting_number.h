@@ -1,12 +1,14 @@
 // A number read from a stored setting's text: blanks around it are allowed,
-// anything else after it makes the text no number at all; and the text a
-// number is stored as.
+// anything else after it makes the text no number at all, and so do "nan" and
+// "inf", which no setting can hold; and the text a number is stored as.
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/text.h"
 
@@ -16,6 +18,8 @@ std::optional<Number> ParseSettingNumber(std::string_view text) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
 

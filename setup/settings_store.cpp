@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/atomic_file.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -55,14 +56,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 
 std::error_code LastError() { return {errno ? errno : EIO, std::generic_category()}; }
 
-std::error_code WriteBytes(const fs::path& path, std::string_view bytes, const char* mode) {
-    errno = 0;
-    std::FILE* f = std::fopen(WriteTarget(path).c_str(), mode);
-    if (!f) return LastError();
-    std::error_code error;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) error = LastError();
-    if (std::fclose(f) != 0 && !error) error = LastError();
-    return error;
+std::error_code WriteWhole(const fs::path& path, std::string_view bytes) {
+    return ReplaceFileAtomically(WriteTarget(path), bytes);
 }
 
 // A line ends at CR LF as written, or at a lone CR or LF left by an editor.
@@ -112,17 +107,24 @@ SettingValue ReadSettingValue(const fs::path& path, ReadForm form) {
 }
 
 std::error_code WriteSettingValue(const fs::path& path, std::string_view text) {
-    return WriteBytes(path, std::string(text) + std::string(kLineEnd), "wb");
+    return WriteWhole(path, std::string(text) + std::string(kLineEnd));
 }
 
 std::error_code AppendSettingValue(const fs::path& path, std::string_view text) {
+    // The file is rewritten whole, so one that cannot be read must not be
+    // replaced by the new line alone.
     std::string bytes;
+    if (SettingsFileExists(path)) {
+        errno = 0;
+        const auto content = ReadWholeFile(path);
+        if (!content) return LastError();
+        bytes = *content;
+    }
     // A last line without its line end (edited by hand) must not swallow the new one.
-    const auto content = ReadWholeFile(path);
-    if (content && !content->empty() && !IsLineEnd(content->back())) bytes = kLineEnd;
+    if (!bytes.empty() && !IsLineEnd(bytes.back())) bytes += kLineEnd;
     bytes += text;
     bytes += kLineEnd;
-    return WriteBytes(path, bytes, "ab");
+    return WriteWhole(path, bytes);
 }
 
 std::error_code WriteSettingBool(const fs::path& path, bool value, BoolForm form) {
@@ -166,5 +168,5 @@ std::error_code RewriteCallsignList(const fs::path& path,
         bytes += callsign;
         bytes += kLineEnd;
     }
-    return WriteBytes(path, bytes, "wb");
+    return WriteWhole(path, bytes);
 }

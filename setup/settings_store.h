@@ -1,7 +1,8 @@
 // The settings files: where each one lives, and reading and writing its value.
 // Every operation opens and closes its file within the call. Names match
 // without regard to letter case: an existing file of any case is the one read
-// and rewritten, so no twin in another case is ever created.
+// and rewritten, so no twin in another case is ever created. Every write
+// replaces the whole file at once: a crash leaves the old content or the new.
 #pragma once
 
 #include <cstdint>

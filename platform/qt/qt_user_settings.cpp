@@ -1,5 +1,7 @@
 // Values are the program's text (Windows-1252 bytes) converted at this boundary;
 // every save is written through at once, as the program keeps nothing unsaved.
+// QSettings replaces its file whole (a temporary file renamed over it), so a
+// crash mid-save leaves the old store; a save that fails is reported.
 #include "platform/qt/qt_user_settings.h"
 
 #include "platform/dialogs.h"
@@ -28,4 +30,11 @@ std::string QtUserSettings::Get(std::string_view section, std::string_view key,
 void QtUserSettings::Save(std::string_view section, std::string_view key, std::string_view value) {
     m_settings->setValue(KeyOf(section, key), FromCp1252(value));
     m_settings->sync();
+    if (m_settings->status() == QSettings::NoError || m_failureReported) return;
+    m_failureReported = true;
+    if (m_reportFailure) m_reportFailure(ToCp1252(m_settings->fileName()));
+}
+
+void QtUserSettings::OnSaveFailure(std::function<void(const std::string& file)> report) {
+    m_reportFailure = std::move(report);
 }

@@ -5,7 +5,9 @@
 
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/user_settings.h"
 
@@ -21,6 +23,12 @@ class QtUserSettings final : public UserSettings {
                     std::string_view defaultValue) override;
     void Save(std::string_view section, std::string_view key, std::string_view value) override;
 
+    // Called with the store's file name the first time a save does not reach
+    // it; the store's error stays set, so a failing store is told of once.
+    void OnSaveFailure(std::function<void(const std::string& file)> report);
+
   private:
     std::unique_ptr<QSettings> m_settings;
+    std::function<void(const std::string&)> m_reportFailure;
+    bool m_failureReported = false;
 };

@@ -18,4 +18,8 @@ QtStation::QtStation(std::filesystem::path programFolder, QtStationServices serv
           std::move(programFolder)) {
     carrier.Attach(station.links.transport);
     progress.Attach(station);
+    userSettings.OnSaveFailure([this](const std::string& file) {
+        station.out(station.channels.Shown)
+            .AppendConverseText("*** Settings could not be written: " + file + "\r\n");
+    });
 }

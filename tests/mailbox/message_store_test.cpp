@@ -1,12 +1,20 @@
 // The message files: numbering, the exact bytes written, the listing scan, reading
-// back (header values from the header only, the body whole) and deletion.
+// back (header values from the header only, the body whole) and deletion; a
+// number claimed by one save only, and a save killed partway leaving no message.
 #include "mailbox/message_store.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <set>
+#include <thread>
+
 #include "station/station.h"
 #include "support/fakes.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -42,6 +50,54 @@ TEST_F(MessageStoreTest, SaveTakesTheLowestFreeNumber) {
     folder.Write("PersonalMailbox/MSG0003.MSG", MessageFile("3", "C", "c"));
     ASSERT_TRUE(SaveMailboxMessage(s, 0, "b"));
     EXPECT_TRUE(folder.Read("PersonalMailbox/MSG0002.MSG").starts_with("NUMBER=2\r\n"));
+}
+
+// The name is taken although nothing can be read there: the save moves on and
+// leaves the link alone rather than writing through it.
+TEST_F(MessageStoreTest, SaveNeverTakesANumberSomethingElseHolds) {
+    fs::create_directory(folder / "PersonalMailbox");
+    fs::create_symlink(folder / "elsewhere", folder / "PersonalMailbox/MSG0001.MSG");
+    ASSERT_TRUE(SaveMailboxMessage(s, 0, "b"));
+    EXPECT_TRUE(folder.Read("PersonalMailbox/MSG0002.MSG").starts_with("NUMBER=2\r\n"));
+    EXPECT_TRUE(fs::is_symlink(folder / "PersonalMailbox/MSG0001.MSG"));
+    EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+}
+
+// Two stations on one program folder saving at once: every message gets a
+// file of its own, whose number is the one in its name.
+TEST_F(MessageStoreTest, SavesAtOnceNeverShareANumber) {
+    constexpr int kEach = 40;
+    FakeClock otherClock;
+    Station other{Platform{.clock = &otherClock}, folder.path()};
+    other.link(0).RemoteCallsign = "Q1AB";
+    const auto saveAll = [](Station& station, const std::string& tag) {
+        for (int i = 0; i < kEach; ++i) SaveMailboxMessage(station, 0, tag + std::to_string(i));
+    };
+    std::thread first(saveAll, std::ref(s), "first ");
+    std::thread second(saveAll, std::ref(other), "second ");
+    first.join();
+    second.join();
+
+    const auto list = ListMailboxMessages(s);
+    ASSERT_EQ(list.size(), 2u * kEach);
+    std::set<std::string> bodies;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].Number, std::to_string(i + 1));
+        bodies.insert(list[i].Body);
+    }
+    EXPECT_EQ(bodies.size(), 2u * kEach);
+}
+
+// Killed as its file reaches 4 KiB of 256: no message, whole or cut, is left,
+// and the next save takes the number.
+TEST_F(MessageStoreTest, ASaveKilledPartwayLeavesNoMessage) {
+    const std::string big(256 * 1024, 'x');
+    const ChildEnd end = RunKilledPastFileSize(4096, [&] { SaveMailboxMessage(s, 0, big); });
+    EXPECT_EQ(end.signal, SIGXFSZ);
+    EXPECT_TRUE(ListMailboxMessages(s).empty());
+    EXPECT_FALSE(MailboxMessageExists(s, 1));
+    ASSERT_TRUE(SaveMailboxMessage(s, 0, "after"));
+    EXPECT_EQ(ReadMailboxMessage(s, 1)->Body, "after");
 }
 
 TEST_F(MessageStoreTest, FileNamesHaveAtLeastFourDigits) {

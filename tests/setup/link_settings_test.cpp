@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fakes.h"
+#include "support/non_finite_texts.h"
 
 namespace {
 
@@ -43,6 +44,21 @@ TEST(LinkSettings, StoredTextsReadWithinTheLimits) {
     EXPECT_FLOAT_EQ(p.t1Seconds, 1.0f);
     EXPECT_EQ(p.n2, 30);
     EXPECT_TRUE(p.adaptiveT1);
+}
+
+TEST(LinkSettings, NonFiniteTextsReadAsTheDefaults) {
+    const LinkParameters d;
+    for (const char* text : kNonFiniteTexts) {
+        InMemoryUserSettings store;
+        for (const char* key : {"Window", "TextField", "YappField", "T1", "N2"})
+            store.Save("Link", key, text);
+        const LinkParameters p = ReadLinkParameters(store);
+        EXPECT_EQ(p.window, d.window) << text;
+        EXPECT_EQ(p.textField, d.textField) << text;
+        EXPECT_EQ(p.yappField, d.yappField) << text;
+        EXPECT_EQ(p.t1Seconds, d.t1Seconds) << text;
+        EXPECT_EQ(p.n2, d.n2) << text;
+    }
 }
 
 TEST(LinkSettings, SavedParametersReadBack) {

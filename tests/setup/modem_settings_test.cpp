@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fakes.h"
+#include "support/non_finite_texts.h"
 
 namespace {
 
@@ -54,6 +55,14 @@ TEST(ModemSettings, StoredTextsAsRead) {
         EXPECT_EQ(modem.host, row.expected.host) << row.key << " '" << row.text << "'";
         EXPECT_EQ(modem.port, row.expected.port) << row.key << " '" << row.text << "'";
         EXPECT_EQ(modem.reconnect, row.expected.reconnect) << row.key << " '" << row.text << "'";
+    }
+}
+
+TEST(ModemSettings, NonFiniteTextsReadAsTheDefaultPort) {
+    for (const char* text : kNonFiniteTexts) {
+        InMemoryUserSettings store;
+        store.Save("Modem", "Port", text);
+        EXPECT_EQ(ReadModemSettings(store).port, 8100) << text;
     }
 }
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+
+#include "support/file_size_limit.h"
 #include "support/row_name.h"
 #include "support/temp_folder.h"
 
@@ -148,6 +152,31 @@ TEST(SettingsWrite, ReportsAFolderThatDoesNotExist) {
     TempFolder dir;
     const std::error_code error = WriteSettingValue(dir / "missing" / "x.txt", "v");
     EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+}
+
+// Each writer killed partway through its file, at the same byte every run: the
+// file keeps its old content whole, never a part of the new one.
+TEST(SettingsWrite, AWriterKilledPartwayLeavesTheOldFile) {
+    const std::string big(256 * 1024, 'Q');
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> write;
+    } rows[] = {
+        {"value", [&](const fs::path& path) { WriteSettingValue(path, big); }},
+        {"appended line", [&](const fs::path& path) { AppendSettingValue(path, big); }},
+        {"callsign list",
+         [](const fs::path& path) {
+             RewriteCallsignList(path, std::vector<std::string>(50000, "Q1AB-15"));
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder dir;
+        dir.Write("CallSign.txt", "Q1AB\r\nQ2CD\r\n");
+        const ChildEnd end = RunKilledPastFileSize(4096, [&] { row.write(dir / "callsign.txt"); });
+        EXPECT_EQ(end.signal, SIGXFSZ);
+        EXPECT_EQ(dir.Read("CallSign.txt"), "Q1AB\r\nQ2CD\r\n");
+    }
 }
 
 TEST(SettingsAppend, CreatesThenAddsLines) {

@@ -7,6 +7,7 @@
 #include "setup/settings_store.h"
 #include "setup/user_setting_keys.h"
 #include "support/fakes.h"
+#include "support/non_finite_texts.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -59,6 +60,18 @@ TEST(FontSizeSetting, NotAboveZeroOrNotANumberIsTwelve) {
     }
     SaveFontSizeSetting(store, 24);
     EXPECT_EQ(store.Get("TerminalColors", "FontSize", ""), "24");
+}
+
+TEST(NumberSettings, NonFiniteTextsReadAsTheDefault) {
+    for (const char* text : kNonFiniteTexts) {
+        InMemoryUserSettings store;
+        store.Save("TerminalColors", "FontSize", text);
+        store.Save("TerminalColors", "BackColor", text);
+        EXPECT_EQ(ReadFontSizeSetting(store), 12.0f) << text;
+        EXPECT_EQ(ReadColorSetting(store, user_keys::kBackColor, user_defaults::kBackColor),
+                  0xFFFFFFu)
+            << text;
+    }
 }
 
 TEST(MailboxSetting, YesInAnyCaseEnables) {
