@@ -14,8 +14,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("QD4KZB Terminal"));
     QtStation qs(ChooseProgramFolder());
     FrmTerminal terminal(qs);
-    // "EXIT" ends the program on the spot: no window's close handling runs.
-    FrmTerminalStart start(qs.station, terminal, [] { std::_Exit(0); });
+    // "EXIT" ends the program on the spot once the station has left the air:
+    // no window's close handling runs.
+    FrmTerminalStart start(qs.station, terminal, [&terminal] {
+        terminal.Unload();
+        std::_Exit(0);
+    });
     terminal.SetStartWindow(&start);
     start.show();
     return QApplication::exec();

@@ -10,8 +10,8 @@
 
 namespace {
 
-CalledParty WhoIsCalled(LinkLayer& layer, Link& link, const std::string& destination) {
-    return layer.events().Called(link.Channel, destination);
+CalledParty WhoIsCalled(LinkLayer& layer, Link& link, const Bytes& frame) {
+    return layer.events().Called(link.Channel, DecodeCallsign(frame, 0), DecodeCallsign(frame, 7));
 }
 
 // Told above first; a mailbox caller is greeted by the mailbox instead.
@@ -47,8 +47,9 @@ void AcceptSABM(LinkLayer& layer, Link& link, const Bytes& frame, CalledParty ca
 }
 
 void HandleSABM(LinkLayer& layer, Link& link, const Bytes& frame) {
-    const CalledParty called = WhoIsCalled(layer, link, DecodeCallsign(frame, 0));
+    const CalledParty called = WhoIsCalled(layer, link, frame);
     if (called == CalledParty::Nobody) return;
+    if (called == CalledParty::Refused) return SendDM(layer, frame);
     if (CallFindsChannelBusy(layer, link, DecodeCallsign(frame, 7), DecodeCallsign(frame, 0)))
         return SendDM(layer, frame);
     AcceptSABM(layer, link, frame, called);
@@ -57,8 +58,7 @@ void HandleSABM(LinkLayer& layer, Link& link, const Bytes& frame) {
 // Interop: Dire Wolf with MAXV22 > 0 calls with SABME first and falls back to
 // SABM at once on a DM, only after several time-outs on silence.
 void HandleSABME(LinkLayer& layer, Link& link, const Bytes& frame) {
-    if (WhoIsCalled(layer, link, DecodeCallsign(frame, 0)) != CalledParty::Nobody)
-        SendDM(layer, frame);
+    if (WhoIsCalled(layer, link, frame) != CalledParty::Nobody) SendDM(layer, frame);
 }
 
 void HandleDISC(LinkLayer& layer, Link& link, const Bytes& frame) {

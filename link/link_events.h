@@ -8,8 +8,9 @@
 #include "link/heard_frame.h"
 #include "platform/bytes.h"
 
-// Whom a received SABM calls on this station.
-enum class CalledParty { Nobody, Station, Mailbox };
+// Whom a received SABM calls on this station; Refused: one of ours, but the
+// caller may not have it (it poses as the station or its mailbox).
+enum class CalledParty { Nobody, Station, Mailbox, Refused };
 
 // How a connection came about: the operator's call answered, or a remote's
 // call to the station or to the mailbox accepted.
@@ -21,7 +22,8 @@ class LinkEvents {
 
     // Every frame heard on the channel, before it is given to a link.
     virtual void FrameHeard(HeardFrame&& frame) = 0;
-    virtual CalledParty Called(int channel, const std::string& destination) = 0;
+    virtual CalledParty Called(int channel, const std::string& destination,
+                               const std::string& caller) = 0;
     // The channel the operator watches: a frame of no link, with every link
     // engaged, is handled there.
     virtual int ChannelInView() = 0;

@@ -35,10 +35,18 @@ bool IsYappSendInit(const Bytes& info) {
 
 void LinkRouter::FrameHeard(HeardFrame&& frame) { MonitorHeardFrame(s_, std::move(frame)); }
 
-CalledParty LinkRouter::Called(int, const std::string& destination) {
-    if (SameCallsign(destination, s_.links.MyCallsign)) return CalledParty::Station;
-    if (MailboxAcceptsConnection(s_, destination)) return CalledParty::Mailbox;
-    return CalledParty::Nobody;
+// The owner's other SSIDs stay welcome; the station's own callsign and the
+// mailbox's are no caller's.
+CalledParty LinkRouter::Called(int, const std::string& destination, const std::string& caller) {
+    CalledParty called = CalledParty::Nobody;
+    if (SameCallsign(destination, s_.links.MyCallsign))
+        called = CalledParty::Station;
+    else if (MailboxAcceptsConnection(s_, destination))
+        called = CalledParty::Mailbox;
+    const std::string& mailbox = s_.mailbox.MailboxCallsign;
+    const bool posing = SameCallsign(caller, s_.links.MyCallsign) ||
+                        (!mailbox.empty() && SameCallsign(caller, mailbox));
+    return called != CalledParty::Nobody && posing ? CalledParty::Refused : called;
 }
 
 int LinkRouter::ChannelInView() { return s_.channels.Shown; }

@@ -12,7 +12,8 @@ class LinkRouter : public LinkEvents {
     explicit LinkRouter(Station& s) : s_(s) {}
 
     void FrameHeard(HeardFrame&& frame) override;
-    CalledParty Called(int channel, const std::string& destination) override;
+    CalledParty Called(int channel, const std::string& destination,
+                       const std::string& caller) override;
     int ChannelInView() override;
     void Connected(int channel, LinkOpening opening) override;
     void TextReceived(int channel, const std::string& text) override;

@@ -155,11 +155,14 @@ void FrmTerminal::EnsureLoaded() {
     m_loaded = true;
 }
 
+void FrmTerminal::Unload() {
+    if (!m_loaded) return;
+    Form_Unload();
+    m_loaded = false;
+}
+
 void FrmTerminal::closeEvent(QCloseEvent* event) {
-    if (m_loaded) {
-        Form_Unload();
-        m_loaded = false;
-    }
+    Unload();
     event->accept();
 }
 

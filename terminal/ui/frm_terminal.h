@@ -31,6 +31,8 @@ class FrmTerminal : public QWidget {
 
     // Runs the load handling unless the window is loaded already.
     void EnsureLoaded();
+    // The window's close handling, once: the station leaves the air, its carriers close.
+    void Unload();
     bool IsLoaded() const { return m_loaded; }
     // Restyles the converse pane after the text size changed (the setup window).
     void ApplyTerminalColors();

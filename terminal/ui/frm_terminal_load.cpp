@@ -22,6 +22,7 @@
 #include "station/qt/qt_station.h"
 #include "terminal/font_size.h"
 #include "terminal/heard_list_store.h"
+#include "terminal/leaving.h"
 #include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
@@ -134,13 +135,13 @@ void FrmTerminal::Form_Unload() {
     TimerClock->stop();
     m_s.userSettings().Save(user_keys::kSettings, user_keys::kMyCallsign,
                             ToCp1252(TxtCallsign->text()));
+    LeaveTheAir(m_s);
     CloseTcpSocket(m_s);
     m_s.serial().Close();
     m_s.tcpLink.On = false;
     m_s.serialLink.On = false;
     m_s.links.transport = Transport::None;
     for (int ch = 0; ch < m_s.links.Count; ++ch) ResetSession(m_s.links, m_s.link(ch));
-    SaveHeardList(m_s);
 }
 
 void FrmTerminal::ShowClock() {

@@ -24,7 +24,7 @@ struct Reports final : LinkEvents {
     std::vector<std::string> said;
 
     void FrameHeard(HeardFrame&&) override {}
-    CalledParty Called(int, const std::string& destination) override {
+    CalledParty Called(int, const std::string& destination, const std::string&) override {
         return destination == "N0CALL" ? CalledParty::Station : CalledParty::Nobody;
     }
     int ChannelInView() override { return 0; }
