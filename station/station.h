@@ -106,5 +106,7 @@ class Station {
     LinkRouter router_{*this};
 
   public:
+    // Every channel's link and what the links share; declared last, as it is
+    // built on the services and the router above.
     LinkLayer links{clock_, *platform_.carrier, *platform_.output, router_};
 };
