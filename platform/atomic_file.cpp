@@ -12,12 +12,13 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Claim { Replace, OnlyIfFree };
+using Claim = StreamedFile::Claim;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -68,20 +69,10 @@ void SyncFolder(const fs::path& target) {
 
 std::error_code WriteThenClaim(const fs::path& target, std::string_view content, Claim claim,
                                std::optional<mode_t> mode) {
-    fs::path temporary;
-    const int fd = OpenTemporary(target, temporary);
-    if (fd < 0) return LastError();
-    std::error_code error = WriteAll(fd, content);
-    if (!error && mode && fchmod(fd, *mode) != 0) error = LastError();
-    if (!error && fsync(fd) != 0) error = LastError();
-    if (close(fd) != 0 && !error) error = LastError();
-    if (!error) error = TakeName(temporary, target, claim);
-    if (error) {
-        unlink(temporary.c_str());
-        return error;
-    }
-    SyncFolder(target);
-    return {};
+    StreamedFile file;
+    if (std::error_code error = file.Open(target)) return error;
+    if (std::error_code error = file.Append(content)) return error;
+    return file.Keep(claim, mode);
 }
 
 fs::path FollowLink(const fs::path& path) {
@@ -107,4 +98,54 @@ std::error_code ReplaceFileAtomically(const fs::path& path, std::string_view con
 
 std::error_code CreateFileAtomically(const fs::path& path, std::string_view content) {
     return WriteThenClaim(path, content, Claim::OnlyIfFree, std::nullopt);
+}
+
+StreamedFile::StreamedFile(StreamedFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)) {}
+
+StreamedFile& StreamedFile::operator=(StreamedFile&& other) noexcept {
+    if (this != &other) {
+        Discard();
+        fd_ = std::exchange(other.fd_, -1);
+        target_ = std::move(other.target_);
+        temporary_ = std::move(other.temporary_);
+    }
+    return *this;
+}
+
+std::error_code StreamedFile::Open(const fs::path& target) {
+    Discard();
+    target_ = target;
+    fd_ = OpenTemporary(target, temporary_);
+    return fd_ < 0 ? LastError() : std::error_code{};
+}
+
+std::error_code StreamedFile::Append(std::string_view piece) {
+    if (!IsOpen()) return std::make_error_code(std::errc::bad_file_descriptor);
+    const std::error_code error = WriteAll(fd_, piece);
+    if (error) Discard();
+    return error;
+}
+
+std::error_code StreamedFile::Keep(Claim claim, std::optional<mode_t> mode) {
+    if (!IsOpen()) return std::make_error_code(std::errc::bad_file_descriptor);
+    std::error_code error;
+    if (mode && fchmod(fd_, *mode) != 0) error = LastError();
+    if (!error && fsync(fd_) != 0) error = LastError();
+    if (close(std::exchange(fd_, -1)) != 0 && !error) error = LastError();
+    if (!error) error = TakeName(temporary_, target_, claim);
+    if (error) {
+        unlink(temporary_.c_str());
+        return error;
+    }
+    SyncFolder(target_);
+    return {};
+}
+
+void StreamedFile::Discard() {
+    if (!IsOpen()) return;
+    close(std::exchange(fd_, -1));
+    unlink(temporary_.c_str());
 }

@@ -34,4 +34,21 @@ inline constexpr SettingsFile kSoundModemFolderRecord{"soundmodempacket.dat",
                                                       Placement::BesideProgramFolder};
 inline constexpr SettingsFile kTerminalProgramFolderRecord{"terminalprogram.dat",
                                                            Placement::BesideProgramFolder};
+
+inline constexpr SettingsFile kAll[] = {
+    kStationCall,
+    kCallSignList,
+    kSendLocation,
+    kReceiveLocation,
+    kSoundModemProgram,
+    kTerminalProgram,
+    kPortNumber,
+    kBaudNumber,
+    kHandshakeNumber,
+    kSerialMode,
+    kButtonStates,
+    kSendFolderRecord,
+    kSoundModemFolderRecord,
+    kTerminalProgramFolderRecord,
+};
 }  // namespace settings_files

@@ -31,6 +31,11 @@ inline constexpr std::string_view kLinkN2 = "N2";
 inline constexpr std::string_view kLinkAdaptiveT1 = "AdaptiveT1";
 inline constexpr std::string_view kLinkT3 = "T3";
 
+// What a YAPP receive may take: the largest file (KB) and the free space kept (MB).
+inline constexpr std::string_view kYapp = "Yapp";
+inline constexpr std::string_view kYappLargestFile = "LargestFileKB";
+inline constexpr std::string_view kYappFreeSpaceKept = "FreeSpaceKeptMB";
+
 // Monitor options, session logs and the notice of a call; "Yes" or "No".
 inline constexpr std::string_view kOperator = "Operator";
 inline constexpr std::string_view kMonitorTimeStamps = "MonitorTimeStamps";

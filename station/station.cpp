@@ -1,4 +1,5 @@
-// Fills unset platform services with ones that do nothing.
+// Fills unset platform services with ones that do nothing, but for the
+// machine's clock and disk space.
 #include "station/station.h"
 
 namespace {
@@ -15,6 +16,7 @@ NullTcpClient nullTcp;
 NullOtherWindows nullWindows;
 NullFileChooser nullFiles;
 NullAttention nullAttention;
+SystemDiskSpace systemDiskSpace;
 
 Platform WithDefaults(Platform p) {
     if (!p.output) p.output = &nullOutput;
@@ -30,6 +32,7 @@ Platform WithDefaults(Platform p) {
     if (!p.windows) p.windows = &nullWindows;
     if (!p.files) p.files = &nullFiles;
     if (!p.attention) p.attention = &nullAttention;
+    if (!p.diskSpace) p.diskSpace = &systemDiskSpace;
     return p;
 }
 }  // namespace

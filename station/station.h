@@ -11,6 +11,7 @@
 #include "platform/attention.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/disk_space.h"
 #include "platform/event_loop.h"
 #include "platform/file_chooser.h"
 #include "platform/held_clock.h"
@@ -47,6 +48,7 @@ struct Platform {
     OtherWindows* windows = nullptr;
     FileChooser* files = nullptr;
     Attention* attention = nullptr;
+    DiskSpace* diskSpace = nullptr;  // the machine's own when unset
 };
 
 class Station {
@@ -69,6 +71,7 @@ class Station {
     OtherWindows& windows() { return *platform_.windows; }
     FileChooser& files() { return *platform_.files; }
     Attention& attention() { return *platform_.attention; }
+    DiskSpace& diskSpace() { return *platform_.diskSpace; }
     const std::filesystem::path& ProgramFolder() const { return programFolder_; }
     // Where the links report: the station's router unless another receiver was given.
     LinkEvents& linkEvents() { return links.events(); }

@@ -6,8 +6,6 @@
 #include "station/station.h"
 
 namespace {
-const char* kLogsFolder = "Logs";
-
 void ReportLogFailure(Station& s, int ch) {
     const std::string report = s.sessionLog(ch).TakeFailureReport();
     if (!report.empty()) s.out(ch).AppendConverseText("\r\n" + report + "\r\n");
@@ -16,10 +14,12 @@ void ReportLogFailure(Station& s, int ch) {
 // Channels beyond the first keep their logs apart, so that two sessions'
 // lines never mix in one file.
 std::filesystem::path LogFolder(const Station& s, int ch) {
-    const std::filesystem::path logs = s.ProgramFolder() / kLogsFolder;
+    const std::filesystem::path logs = SessionLogsFolder(s);
     return ch == 0 ? logs : logs / ("Channel " + std::to_string(ch + 1));
 }
 }  // namespace
+
+std::filesystem::path SessionLogsFolder(const Station& s) { return s.ProgramFolder() / "Logs"; }
 
 void SessionStarted(Station& s, int ch, SessionOrigin origin) {
     // A remote that calls again starts afresh on a link whose session never ended.

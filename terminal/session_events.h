@@ -4,6 +4,7 @@
 // the notice of a call hang off these.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "terminal/session_log.h"
@@ -13,3 +14,5 @@ class Station;
 void SessionStarted(Station& s, int ch, SessionOrigin origin);
 void SessionTextPassed(Station& s, int ch, SessionDirection direction, const std::string& text);
 void SessionEnded(Station& s, int ch);
+// The folder the session logs go to, one folder per channel beyond the first.
+std::filesystem::path SessionLogsFolder(const Station& s);

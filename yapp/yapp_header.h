@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/bytes.h"
@@ -10,12 +11,13 @@
 class Station;
 
 struct YappHeader {
-    std::string fileName;   // the bare name the file will be saved under
-    std::int32_t size = 0;  // 0 when none is given or it does not fit
+    std::string fileName;              // the bare name the file will be saved under
+    std::optional<std::int32_t> size;  // none when none is given or it does not parse
 };
 
 // packet: 01, n, and n bytes of fields separated by 00.
 YappHeader ParseYappHeader(const Bytes& packet);
 
-// Takes the header, opens the progress window and answers RF.
-void AcceptYappHeader(Station& s, int ch, const Bytes& packet);
+// Takes the header, opens the file and the progress window and answers RF;
+// or refuses the file with CN, and false then: the receive has ended.
+bool AcceptYappHeader(Station& s, int ch, const Bytes& packet);

@@ -57,17 +57,37 @@ void Consume(YappState& y, std::size_t k) {
     y.YappRxBufferCount -= static_cast<std::int32_t>(k);
 }
 
-void AcceptData(Station& s, int ch, const Bytes& packet) {
+void FailReceive(Station& s, int ch, const std::string& cancelReason) {
+    AbandonYappReceive(s, ch, cancelReason,
+                       "*** YAPP receive failed: " + s.yapp(ch).YappRxFileName + "\r\n");
+}
+
+// False when the pass ends here: the data ran past the announced size or
+// could not be written, and the receive is cancelled.
+bool AcceptData(Station& s, int ch, const Bytes& packet) {
     YappState& y = s.yapp(ch);
     const std::size_t length = DataPacketLength(packet[1]);
-    y.YappRxData.insert(y.YappRxData.end(), packet.begin() + 2, packet.begin() + length);
-    y.YappRxReceived += static_cast<std::int32_t>(length - 2);
+    const std::int64_t received =
+        std::int64_t{y.YappRxReceived} + static_cast<std::int64_t>(length - 2);
+    if (received > y.YappRxExpectedSize) {
+        s.out(ch).AppendConverseText("*** YAPP ERROR: More data than announced (" +
+                                     std::to_string(received) + "/" +
+                                     std::to_string(y.YappRxExpectedSize) + " bytes)\r\n");
+        FailReceive(s, ch, "More data than announced");
+        return false;
+    }
+    if (!WriteReceivedBlock(s, ch, Bytes(packet.begin() + 2, packet.begin() + length))) {
+        FailReceive(s, ch, kYappNotSaved);
+        return false;
+    }
+    y.YappRxReceived = static_cast<std::int32_t>(received);
     y.YappRxReported = y.YappRxReceived;
     s.progress(ch).UpdateProgress(y.YappRxReported, y.YappRxExpectedSize);
     if (packet.size() > length) {
         SendYappAck(s, ch, yapp::kAckAF);
         y.YappRxState = WAIT_EOT;
     }
+    return true;
 }
 
 // EF, ET or CN; false when the pass ends here.
@@ -89,30 +109,21 @@ bool HandleEndPacket(Station& s, int ch, std::uint8_t kind) {
 
 // False when the pass ends here.
 bool HandlePacket(Station& s, int ch, const Bytes& packet) {
-    if (s.yapp(ch).YappRxState == WAIT_HEADER) {
-        AcceptYappHeader(s, ch, packet);
-        return true;
-    }
-    if (packet[0] == yapp::DT) {
-        AcceptData(s, ch, packet);
-        return true;
-    }
+    if (s.yapp(ch).YappRxState == WAIT_HEADER) return AcceptYappHeader(s, ch, packet);
+    if (packet[0] == yapp::DT) return AcceptData(s, ch, packet);
     return HandleEndPacket(s, ch, packet[0]);
 }
 
 // The size check and the save; false after the converse line saying why not.
 bool KeepReceivedFile(Station& s, int ch) {
     YappState& y = s.yapp(ch);
-    if (y.YappRxExpectedSize > 0 && y.YappRxReceived < y.YappRxExpectedSize) {
+    if (y.YappRxReceived < y.YappRxExpectedSize) {
         s.out(ch).AppendConverseText("*** YAPP ERROR: Incomplete file (" +
                                      std::to_string(y.YappRxReceived) + "/" +
                                      std::to_string(y.YappRxExpectedSize) + " bytes)\r\n");
         return false;
     }
-    if (y.YappRxExpectedSize > 0)
-        y.YappRxReceived = std::min(y.YappRxReceived, y.YappRxExpectedSize);
-    y.YappRxData.resize(y.YappRxReceived);
-    return SaveYappFile(s, ch, y.YappRxFileName, y.YappRxData);
+    return NameReceivedFile(s, ch);
 }
 
 // Out of YAPP mode: text flows again.
@@ -200,16 +211,7 @@ void FinalizeYappReceive(Station& s, int ch) {
     YappState& y = s.yapp(ch);
     if (y.YappRxFinalized) return;
     const std::string name = y.YappRxFileName;
-    if (!KeepReceivedFile(s, ch)) {
-        EndReceive(s, ch);
-        SendYappAnswer(s, ch);
-        SendYappCancel(s, ch, "File not saved");
-        s.out(ch).AppendConverseText("*** YAPP receive failed: " + name + "\r\n");
-        s.out(ch).AppendConverseText("\r\ncmd:");
-        s.progress(ch).StopTimer();
-        s.progress(ch).Close();
-        return;
-    }
+    if (!KeepReceivedFile(s, ch)) return FailReceive(s, ch, kYappNotSaved);
     SendYappAck(s, ch, yapp::kAckAT);
     EndReceive(s, ch);
     s.out(ch).AppendConverseText("*** YAPP received: " + name + "\r\n");
@@ -218,8 +220,21 @@ void FinalizeYappReceive(Station& s, int ch) {
     s.progress(ch).Close();
 }
 
+void AbandonYappReceive(Station& s, int ch, const std::string& cancelReason,
+                        const std::string& converseLine) {
+    s.yapp(ch).YappRxFile.Discard();
+    EndReceive(s, ch);
+    SendYappAnswer(s, ch);
+    SendYappCancel(s, ch, cancelReason);
+    s.out(ch).AppendConverseText(converseLine);
+    s.out(ch).AppendConverseText("\r\ncmd:");
+    s.progress(ch).StopTimer();
+    s.progress(ch).Close();
+}
+
 void YappRxCancelled(Station& s, int ch) {
     YappState& y = s.yapp(ch);
+    y.YappRxFile.Discard();
     y.YappMode = 0;
     y.YappRxState = RX_IDLE;
     y.YappRxActive = false;

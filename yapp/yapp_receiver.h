@@ -1,9 +1,11 @@
 // The YAPP receiver: reassembles the remote station's packets from the I-frames
-// the link hands over, answers them, and saves the file when the sender ends
-// the transmission. The link's entry points are in yapp/yapp_link.h.
+// the link hands over, answers them, writes the file as it comes and names it
+// when the sender ends the transmission. The link's entry points are in
+// yapp/yapp_link.h.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class Station;
 
@@ -16,5 +18,11 @@ void SendYappAnswer(Station& s, int ch);
 // a file that is incomplete or cannot be saved is answered with CN instead.
 // Either way the window closes and the link leaves YAPP mode.
 void FinalizeYappReceive(Station& s, int ch);
+// The CN reason of a file that could not be written.
+inline constexpr const char* kYappNotSaved = "File not saved";
+// Ends a receive from this side: the temporary file goes, the answers so far
+// are sent, then CN with the reason; the line tells the operator why.
+void AbandonYappReceive(Station& s, int ch, const std::string& cancelReason,
+                        const std::string& converseLine);
 // Ends a receive after the sender's CN.
 void YappRxCancelled(Station& s, int ch);

@@ -1,5 +1,6 @@
-// YappReset: clears the transfer state of both directions. YappMode and
-// YappRxState are left to the callers, which set them themselves.
+// YappReset: clears the transfer state of both directions; the temporary file
+// of a receive cut short goes with it. YappMode and YappRxState are left to
+// the callers, which set them themselves.
 #include "station/station.h"
 #include "yapp/yapp_link.h"
 
@@ -7,7 +8,7 @@ void YappReset(Station& s, int ch) {
     YappState& y = s.yapp(ch);
     y.YappRxFinalized = false;
     y.YappRxReceived = 0;
-    y.YappRxData.clear();
+    y.YappRxFile.Discard();
     y.TxState = TX_IDLE;
     y.YappRxFileName.clear();
     y.YappRxExpectedSize = 0;

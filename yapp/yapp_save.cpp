@@ -3,9 +3,7 @@
 // existing folder stands for the folder it is in.
 #include "yapp/yapp_save.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "platform/file_path.h"
@@ -16,11 +14,15 @@
 namespace {
 namespace fs = std::filesystem;
 
-void ReportSaveFailure(Station& s, int ch, const std::string& path, const std::string& reason) {
+bool ReportSaveFailure(Station& s, int ch, const std::string& path, const std::string& reason) {
     s.out(ch).AppendConverseText("*** YAPP ERROR: Cannot save " + path + ": " + reason + "\r\n");
+    return false;
 }
 
 std::string Reason(const std::error_code& ec) { return ec.message(); }
+
+// The path a received file is known by in the converse pane.
+std::string SavedPath(Station& s, int ch) { return PathText(s.yapp(ch).YappRxFile.Target()); }
 }  // namespace
 
 std::string YappReceiveFolder(Station& s) {
@@ -33,30 +35,29 @@ std::string YappReceiveFolder(Station& s) {
     return folder;
 }
 
-bool SaveYappFile(Station& s, int ch, const std::string& name, const Bytes& data) {
+bool StartReceivedFile(Station& s, int ch, const std::string& name) {
     const std::string folder = YappReceiveFolder(s);
     const std::string path = WithTrailingSeparator(folder) + name;
     std::error_code ec;
     if (!fs::is_directory(FileSystemPath(folder), ec) &&
-        !fs::create_directory(FileSystemPath(folder), ec) && ec) {
-        ReportSaveFailure(s, ch, path, "cannot create the folder: " + Reason(ec));
-        return false;
-    }
-    const fs::path target = FileSystemPath(path);
-    // A link is replaced, never followed; a folder is left for the write to refuse.
-    const auto status = fs::symlink_status(target, ec);
-    if (fs::exists(status) && !fs::is_directory(status) && !fs::remove(target, ec)) {
-        ReportSaveFailure(s, ch, path, "cannot replace the file: " + Reason(ec));
-        return false;
-    }
-    std::ofstream file(target, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data.data()),
-               static_cast<std::streamsize>(data.size()));
-    file.close();
-    if (!file) {
-        ReportSaveFailure(s, ch, path, std::strerror(errno));
-        return false;
-    }
+        !fs::create_directory(FileSystemPath(folder), ec) && ec)
+        return ReportSaveFailure(s, ch, path, "cannot create the folder: " + Reason(ec));
+    ec = s.yapp(ch).YappRxFile.Open(FileSystemPath(path));
+    return ec ? ReportSaveFailure(s, ch, path, Reason(ec)) : true;
+}
+
+bool WriteReceivedBlock(Station& s, int ch, const Bytes& block) {
+    const std::error_code ec = s.yapp(ch).YappRxFile.Append(
+        std::string_view(reinterpret_cast<const char*>(block.data()), block.size()));
+    return ec ? ReportSaveFailure(s, ch, SavedPath(s, ch), Reason(ec)) : true;
+}
+
+// The rename replaces a link at the name rather than following it, and
+// refuses a folder there.
+bool NameReceivedFile(Station& s, int ch) {
+    const std::string path = SavedPath(s, ch);
+    const std::error_code ec = s.yapp(ch).YappRxFile.Keep();
+    if (ec) return ReportSaveFailure(s, ch, path, Reason(ec));
     s.out(ch).AppendConverseText("*** YAPP saved to: " + path + "\r\n");
     return true;
 }

@@ -1,4 +1,6 @@
-// Writing a received file into the receive folder.
+// Writing a received file into the receive folder as it arrives: the blocks go
+// to a temporary file there, which takes the file's name only once the whole
+// file is in. A file of that name is never lost to a receive that fails.
 #pragma once
 
 #include <string>
@@ -11,6 +13,11 @@ class Station;
 // "Terminal" settings file, or "Received" in the program folder.
 std::string YappReceiveFolder(Station& s);
 
-// Writes data under the bare name in the receive folder, replacing a file of
-// that name. A failure is reported in the converse pane; false then.
-bool SaveYappFile(Station& s, int ch, const std::string& name, const Bytes& data);
+// Each reports a failure in the converse pane and returns false then; the
+// temporary file is gone after a failure.
+// Makes the receive folder if it is missing and opens the temporary file for
+// the bare name.
+bool StartReceivedFile(Station& s, int ch, const std::string& name);
+bool WriteReceivedBlock(Station& s, int ch, const Bytes& block);
+// Gives the complete file its name, replacing a file of that name.
+bool NameReceivedFile(Station& s, int ch);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/atomic_file.h"
 #include "platform/bytes.h"
 
 enum YappTxStates : std::int16_t {
@@ -36,7 +37,7 @@ struct YappState {
     std::int32_t YappRxExpectedSize = 0;
     std::int32_t YappRxReceived = 0;
     std::int32_t YappRxReported = 0;
-    Bytes YappRxData;
+    StreamedFile YappRxFile;  // the data as it arrives, named only once whole
     bool YappRxFinalized = false;
     Bytes YappRxAnswer;  // the answers to the packets of one I-frame, sent in one
 

@@ -33,6 +33,7 @@
 #include "setup/ui/modem_settings_box.h"
 #include "setup/ui/operator_settings_box.h"
 #include "setup/ui/program_folder_box.h"
+#include "setup/ui/yapp_receive_box.h"
 #include "setup/user_setting_keys.h"
 #include "station/station.h"
 #include "terminal/font_size.h"
@@ -40,7 +41,7 @@
 #include "terminal/ui/frm_terminal.h"
 
 namespace {
-// The link, monitor, modem, encoding and folder settings scroll in one column,
+// The link, monitor, modem, encoding, YAPP receive and folder settings scroll in one column,
 // so the window keeps its size however many there are.
 QScrollArea* StationSettingsArea(Station& s) {
     auto* inner = new QWidget;
@@ -55,6 +56,7 @@ QScrollArea* StationSettingsArea(Station& s) {
     column->addWidget(choices);
     column->addWidget(new ModemSettingsBox(s.userSettings()));
     column->addWidget(new ConverseSettingsBox(s.userSettings()));
+    column->addWidget(new YappReceiveBox(s.userSettings()));
     column->addWidget(ProgramFolderBox(s.ProgramFolder()));
     column->addStretch();
     auto* area = new QScrollArea;

@@ -83,6 +83,35 @@ TEST(AtomicFile, CreatingTakesOnlyAFreeName) {
     EXPECT_EQ(dir.Names(), "MSG0001.MSG MSG0002.MSG");
 }
 
+// A file written a piece at a time: the target keeps its old content until
+// Keep(), and a file discarded or dropped unkept leaves nothing behind.
+TEST(AtomicFile, AStreamedFileTakesTheNameOnlyWhenKept) {
+    TempFolder dir;
+    dir.Write("target.txt", "old");
+    {
+        StreamedFile file;
+        ASSERT_FALSE(file.Open(dir / "target.txt"));
+        ASSERT_FALSE(file.Append("new "));
+        ASSERT_FALSE(file.Append("content"));
+        EXPECT_EQ(dir.Read("target.txt"), "old");
+        EXPECT_NE(dir.Names().find("target.txt.tmp-"), std::string::npos);
+    }
+    EXPECT_EQ(dir.Names(), "target.txt");
+    StreamedFile file;
+    ASSERT_FALSE(file.Open(dir / "target.txt"));
+    ASSERT_FALSE(file.Append("dropped"));
+    file.Discard();
+    EXPECT_EQ(dir.Names(), "target.txt");
+    EXPECT_EQ(file.Keep(), std::errc::bad_file_descriptor);
+    ASSERT_FALSE(file.Open(dir / "target.txt"));
+    ASSERT_FALSE(file.Append("new "));
+    ASSERT_FALSE(file.Append("content"));
+    ASSERT_FALSE(file.Keep());
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(dir.Read("target.txt"), "new content");
+    EXPECT_EQ(dir.Names(), "target.txt");
+}
+
 // Each writer, stopped when its temporary file reaches 1 KiB of 64.
 TEST(AtomicFile, AWriteThatFailsPartwayLeavesTheOldFileAndNoTemporaryFile) {
     const std::string big(64 * 1024, 'x');

@@ -12,6 +12,7 @@
 #include "platform/attention.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/disk_space.h"
 #include "platform/file_chooser.h"
 #include "platform/kiss_carrier.h"
 #include "platform/output.h"
@@ -193,4 +194,13 @@ class RecordingAttention : public Attention {
   public:
     std::vector<CallNotice> calls;
     void StationCalled(CallNotice notice) override { calls.push_back(notice); }
+};
+
+// A disk with as much room as the test says, wherever it is asked.
+class FakeDiskSpace : public DiskSpace {
+  public:
+    std::optional<std::uintmax_t> available = std::uintmax_t{1} << 40;
+    std::optional<std::uintmax_t> Available(const std::filesystem::path&) override {
+        return available;
+    }
 };

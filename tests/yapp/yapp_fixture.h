@@ -38,13 +38,17 @@ class YappFixture : public ::testing::Test {
     FakeProgressView progress;
     RecordingDialogs dialogs;
     FakeFileChooser files;
+    InMemoryUserSettings settings;
+    FakeDiskSpace disk;
     TempFolder temp;
     Station s{Platform{.output = &out,
                        .clock = &clock,
                        .carrier = &carrier,
                        .progress = &progress,
                        .dialogs = &dialogs,
-                       .files = &files},
+                       .userSettings = &settings,
+                       .files = &files,
+                       .diskSpace = &disk},
               temp.path() / "prog"};
 
     YappFixture() {
@@ -57,6 +61,7 @@ class YappFixture : public ::testing::Test {
             s.link(0).SessionAddress[i < 6 ? i : i + 1] = static_cast<std::uint8_t>(calls[i] << 1);
         s.link(0).SessionAddress[6] = 0x60;
         s.link(0).SessionAddress[13] = 0x61;
+        s.link(0).RemoteCallsign = "Q9ZZ";
     }
 
     // Frames written since the last call.

@@ -1,61 +1,10 @@
 // The YAPP receiver fed I-frame by I-frame through the link's hooks: what it
 // answers, byte for byte, what it shows and what it saves.
-#include "link/retransmission.h"
+#include <optional>
+
 #include "support/hex.h"
-#include "yapp/yapp_link.h"
-#include "yapp_fixture.h"
-
-namespace {
-Bytes Header(const std::string& fields) {
-    return Concat({{0x01, static_cast<std::uint8_t>(fields.size())}, ToBytes(fields)});
-}
-Bytes Block(const Bytes& data) {
-    return Concat({{0x02, static_cast<std::uint8_t>(data.size() & 0xFF)}, data});
-}
-Bytes FinalBlock(const Bytes& data) { return Concat({Block(data), {0x03, 0x01}}); }
-// The header fields of a name and a size, each closed by 00.
-std::string NameAndSize(const std::string& name, const std::string& size) {
-    return name + '\0' + size + '\0';
-}
-}  // namespace
-
-class YappReceiver : public YappFixture {
-  protected:
-    // The send-init as the link hands it over, taken in sequence under N(S) ns.
-    void TakeSendInit(int ns) {
-        s.link(0).RecvSeq = ns + 1;
-        YappReceiveStart(s, 0);
-    }
-    // One I-frame of the remote; like any, its N(R) acknowledges what we sent.
-    void Receive(const Bytes& info) {
-        AcknowledgeUpTo(s.links, s.link(0), s.link(0).SendSeq);
-        YappReceiveData(s, 0, info);
-    }
-    void ReceiveSendInit() {
-        AcknowledgeUpTo(s.links, s.link(0), s.link(0).SendSeq);
-        TakeSendInit(0);
-    }
-    // The remote's RR, acknowledging what we sent.
-    void ReceiveRR(bool pollCommand) {
-        AcknowledgeUpTo(s.links, s.link(0), s.link(0).SendSeq);
-        YappRxHandleRR(s, 0, pollCommand);
-    }
-    // The receive started and the header taken.
-    void Start(const std::string& headerFields) {
-        ReceiveSendInit();
-        Receive(Header(headerFields));
-        Sent();
-    }
-    // Each I-frame in turn; what was answered to each one.
-    std::vector<std::vector<std::string>> Feed(const Bytes& bytes, std::size_t frameSize) {
-        std::vector<std::vector<std::string>> answers;
-        for (std::size_t at = 0; at < bytes.size(); at += frameSize) {
-            Receive(Slice(bytes, at, std::min(frameSize, bytes.size() - at)));
-            answers.push_back(SentSpelled());
-        }
-        return answers;
-    }
-};
+#include "yapp/yapp_header.h"
+#include "yapp_receiver_fixture.h"
 
 TEST_F(YappReceiver, TestTxtExchangeByteForByte) {
     TakeSendInit(3);
@@ -165,25 +114,30 @@ TEST_F(YappReceiver, HeaderFieldsAndNames) {
         const char* name;
         std::string fields;
         std::string fileName;
-        std::int32_t size;
+        std::optional<std::int32_t> size;  // none: unknown, and the file refused
     };
     const Case cases[] = {
-        {"no size field", "A.TXT", "A.TXT", 0},
-        {"empty size field", std::string("A.TXT\0", 6), "A.TXT", 0},
+        {"no size field", "A.TXT", "A.TXT", std::nullopt},
+        {"empty size field", std::string("A.TXT\0", 6), "A.TXT", std::nullopt},
         {"spaces in name and size", std::string(" A.TXT \0 1 2x3\0", 15), "A.TXT", 12},
-        {"size beyond 32 bits", NameAndSize("A", "99999999999"), "A", 0},
+        {"size beyond 32 bits", NameAndSize("A", "99999999999"), "A", std::nullopt},
+        {"size without a digit", NameAndSize("A", "x1"), "A", std::nullopt},
+        {"size 0", NameAndSize("A", "0"), "A", 0},
         {"empty name", NameAndSize("", "5"), "YAPP.DAT", 5},
-        {"length byte 0", "", "YAPP.DAT", 0},
+        {"length byte 0", "", "YAPP.DAT", std::nullopt},
         {"parent folders", NameAndSize("../../x", "1"), "x", 1},
         {"drive and folder", NameAndSize("C:\\x", "1"), "x", 1},
         {"absolute path", NameAndSize("/etc/x", "1"), "x", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const YappHeader header = ParseYappHeader(Header(c.fields));
+        EXPECT_EQ(header.fileName, c.fileName);
+        EXPECT_EQ(header.size, c.size);
         Start(c.fields);
         EXPECT_EQ(s.yapp(0).YappRxFileName, c.fileName);
-        EXPECT_EQ(s.yapp(0).YappRxExpectedSize, c.size);
-        EXPECT_EQ(s.yapp(0).YappRxState, WAIT_DATA);
+        EXPECT_EQ(s.yapp(0).YappRxExpectedSize, c.size.value_or(0));
+        EXPECT_EQ(s.yapp(0).YappRxState, c.size ? WAIT_DATA : RX_IDLE);
     }
 }
 
@@ -193,15 +147,6 @@ TEST_F(YappReceiver, HostileNameLandsInsideTheReceiveFolder) {
     EXPECT_EQ(ReadFile(ReceivedPath("evil")), "ABC");
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "evil"));
     EXPECT_FALSE(std::filesystem::exists(temp.path().parent_path() / "evil"));
-}
-
-TEST_F(YappReceiver, WithoutSizeEveryBlockIsTakenAndNoSizeCheckIsMade) {
-    Start("NOSIZE");
-    EXPECT_EQ(progress.size, 0);
-    const Bytes file = Pattern(300);
-    Receive(Block(Slice(file, 0, 256)));
-    Receive(Concat({FinalBlock(Slice(file, 256, 44)), Hex("04 01")}));
-    EXPECT_EQ(ReadFile(ReceivedPath("NOSIZE")), ToText(file));
 }
 
 TEST_F(YappReceiver, EmptyNameIsSavedAsYappDat) {
@@ -240,32 +185,26 @@ TEST_F(YappReceiver, EndOfTransmissionIsAcknowledgedOnlyForASavedFile) {
         const char* name;
         std::string size;  // announced
         Bytes packets;     // after the header, before ET
-        bool blockReceiveFolder;
-        Bytes answer;  // the one I-frame's information
+        Bytes answer;      // the one I-frame's information
         std::string converse;
         const char* saved;  // nullptr: no file
     };
     const Bytes part = Pattern(900);
     const Bytes at = Hex("06 04"), cancel = Concat({Hex("18 0E"), ToBytes("File not saved")});
     const Case cases[] = {
-        {"whole", "3", FinalBlock(Hex("41 42 43")), false, at,
+        {"whole", "3", FinalBlock(Hex("41 42 43")), at,
          "*** YAPP saved to: " + ReceivedPath("F") + "\r\n*** YAPP received: F\r\n\r\ncmd:", "ABC"},
-        {"zero bytes", "0", Hex("03 01"), false, at,
+        {"zero bytes", "0", Hex("03 01"), at,
          "*** YAPP saved to: " + ReceivedPath("F") + "\r\n*** YAPP received: F\r\n\r\ncmd:", ""},
         {"incomplete", "1000", Concat({Block(Slice(part, 0, 256)), Block(Slice(part, 256, 132))}),
-         false, cancel,
+         cancel,
          "*** YAPP ERROR: Incomplete file (388/1000 bytes)\r\n*** YAPP receive failed: "
          "F\r\n\r\ncmd:",
-         nullptr},
-        {"receive folder cannot be made", "3", FinalBlock(Hex("41 42 43")), true, cancel,
-         "*** YAPP ERROR: Cannot save " + ReceivedPath("F") +
-             ": cannot create the folder: File exists\r\n*** YAPP receive failed: F\r\n\r\ncmd:",
          nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(temp.path() / "prog" / "Received");
-        if (c.blockReceiveFolder) temp.Write("prog/Received", "a file where the folder goes");
         Start(NameAndSize("F", c.size));
         Receive(c.packets);
         Sent();
@@ -284,12 +223,6 @@ TEST_F(YappReceiver, EndOfTransmissionIsAcknowledgedOnlyForASavedFile) {
         EXPECT_EQ(s.yapp(0).YappRxState, RX_IDLE);
         EXPECT_FALSE(progress.open);
     }
-}
-
-TEST_F(YappReceiver, MoreThanAnnouncedIsCutToTheSize) {
-    Start(NameAndSize("CUT", "3"));
-    Receive(Concat({FinalBlock(Hex("41 42 43 44 45")), Hex("04 01")}));
-    EXPECT_EQ(ReadFile(ReceivedPath("CUT")), "ABC");
 }
 
 TEST_F(YappReceiver, CancelInEachState) {

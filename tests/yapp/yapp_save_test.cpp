@@ -9,6 +9,11 @@ class YappSave : public YappFixture {
     // "Terminal" sits beside the program folder.
     void WriteReceiveLocation(const std::string& content) { temp.Write("progTerminal", content); }
     std::string At(const std::string& relative) const { return (temp.path() / relative).string(); }
+    // The whole file in one block, as a receive writes it.
+    bool Save(const std::string& name, const Bytes& data) {
+        return StartReceivedFile(s, 0, name) && WriteReceivedBlock(s, 0, data) &&
+               NameReceivedFile(s, 0);
+    }
 };
 
 TEST_F(YappSave, ReceiveLocation) {
@@ -36,8 +41,8 @@ TEST_F(YappSave, ReceiveLocation) {
 }
 
 TEST_F(YappSave, ReplacesAFileOfTheSameNameAndCreatesTheFolder) {
-    EXPECT_TRUE(SaveYappFile(s, 0, "A.BIN", {1, 2, 3}));
-    EXPECT_TRUE(SaveYappFile(s, 0, "A.BIN", {9}));
+    EXPECT_TRUE(Save("A.BIN", {1, 2, 3}));
+    EXPECT_TRUE(Save("A.BIN", {9}));
     EXPECT_EQ(ReadFile(ReceivedPath("A.BIN")), "\x09");
     EXPECT_EQ(Converse(), "*** YAPP saved to: " + ReceivedPath("A.BIN") +
                               "\r\n*** YAPP saved to: " + ReceivedPath("A.BIN") + "\r\n");
@@ -62,7 +67,7 @@ TEST_F(YappSave, FailuresAreReported) {
         out.Clear();
         WriteReceiveLocation(c.location + "\r\n");
         if (!c.prepare.empty()) std::filesystem::create_directories(temp.path() / c.prepare);
-        EXPECT_FALSE(SaveYappFile(s, 0, "A.BIN", {1}));
+        EXPECT_FALSE(Save("A.BIN", {1}));
         EXPECT_EQ(Converse(), "*** YAPP ERROR: Cannot save " + c.path + ": " + c.reason + "\r\n");
     }
 }
@@ -71,7 +76,7 @@ TEST_F(YappSave, ALinkOfTheSameNameIsReplacedNotFollowed) {
     temp.Write("outside.txt", "keep");
     std::filesystem::create_directories(temp.path() / "prog" / "Received");
     std::filesystem::create_symlink(temp.path() / "outside.txt", ReceivedPath("L.BIN"));
-    EXPECT_TRUE(SaveYappFile(s, 0, "L.BIN", {'n', 'e', 'w'}));
+    EXPECT_TRUE(Save("L.BIN", {'n', 'e', 'w'}));
     EXPECT_EQ(temp.Read("outside.txt"), "keep");
     EXPECT_EQ(ReadFile(ReceivedPath("L.BIN")), "new");
 }
