@@ -7,18 +7,7 @@
 #include <QSpinBox>
 
 #include "setup/link_settings.h"
-
-namespace {
-
-QSpinBox* IntBox(const char* name, int low, int high, int value) {
-    auto* box = new QSpinBox;
-    box->setObjectName(name);
-    box->setRange(low, high);
-    box->setValue(value);
-    return box;
-}
-
-}  // namespace
+#include "setup/ui/spin_box.h"
 
 LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     : QGroupBox("Link", parent), m_settings(settings) {
@@ -26,17 +15,17 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     setObjectName("grpLink");
     const LinkParameters p = ReadLinkParameters(settings);
     const int minField = static_cast<int>(kMinField), maxField = static_cast<int>(kMaxField);
-    spnWindow = IntBox("spnWindow", kMinWindow, kMaxWindow, p.window);
-    spnTextField = IntBox("spnTextField", minField, maxField, static_cast<int>(p.textField));
-    spnYappField = IntBox("spnYappField", minField, maxField, static_cast<int>(p.yappField));
-    spnN2 = IntBox("spnN2", kMinN2, kMaxN2, p.n2);
+    spnWindow = NamedSpinBox("spnWindow", kMinWindow, kMaxWindow, p.window);
+    spnTextField = NamedSpinBox("spnTextField", minField, maxField, static_cast<int>(p.textField));
+    spnYappField = NamedSpinBox("spnYappField", minField, maxField, static_cast<int>(p.yappField));
+    spnN2 = NamedSpinBox("spnN2", kMinN2, kMaxN2, p.n2);
     spnT1 = new QDoubleSpinBox;
     spnT1->setObjectName("spnT1");
     spnT1->setRange(kMinT1, kMaxT1);
     spnT1->setDecimals(1);
     spnT1->setValue(p.t1Seconds);
-    spnT3 = IntBox("spnT3", static_cast<int>(kMinT3), static_cast<int>(kMaxT3),
-                   static_cast<int>(p.t3Seconds));
+    spnT3 = NamedSpinBox("spnT3", static_cast<int>(kMinT3), static_cast<int>(kMaxT3),
+                         static_cast<int>(p.t3Seconds));
     spnT3->setSpecialValueText("Off");
     chkAdaptiveT1 = new QCheckBox("Adapt T1 to the measured round trip");
     chkAdaptiveT1->setObjectName("chkAdaptiveT1");

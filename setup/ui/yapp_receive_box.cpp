@@ -4,15 +4,13 @@
 #include <QFormLayout>
 #include <QSpinBox>
 
+#include "setup/ui/spin_box.h"
 #include "setup/yapp_receive_settings.h"
 
 namespace {
 
 QSpinBox* SizeBox(const char* name, int high, int value, const char* label) {
-    auto* box = new QSpinBox;
-    box->setObjectName(name);
-    box->setRange(0, high);
-    box->setValue(value);
+    QSpinBox* box = NamedSpinBox(name, 0, high, value);
     box->setAccessibleName(label);
     return box;
 }
