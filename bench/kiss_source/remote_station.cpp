@@ -39,24 +39,23 @@ void RemoteStation::Hear(const Bytes& kissBytes) {
         if (frame.size() < 2 || (frame[0] & 0x0F) != 0) return;
         const Bytes ax25(frame.begin() + 1, frame.end());
         if (!filter_(ax25)) return;
-        AppendKissBytes(station_, WrapKissFrame(ax25));
-        RunKissPass(station_);
+        AppendKissBytes(station_.links, WrapKissFrame(ax25));
+        RunKissPass(station_.links);
     });
 }
 
 void RemoteStation::Tick() { ServiceTick(station_); }
 
 void RemoteStation::Call(const std::string& callsign) {
-    station_.conn().RemoteCallsign = callsign;
-    ConnectToRemote(station_);
+    ConnectToRemote(station_.links, station_.link(0), callsign, {});
 }
 
 void RemoteStation::Send(const std::string& line) {
-    QueueTxText(station_, line);
-    ServiceTxQueue(station_);
+    QueueTxText(station_.links, station_.link(0), line);
+    ServiceTxQueue(station_.links, station_.link(0));
 }
 
 bool RemoteStation::Idle() const {
-    const auto& c = station_.conn();
-    return c.TxQueue.empty() && c.OutstandingCount == 0 && station_.yapp().YappMode == 0;
+    const auto& c = station_.link(0);
+    return c.TxQueue.empty() && c.OutstandingCount == 0 && station_.yapp(0).YappMode == 0;
 }

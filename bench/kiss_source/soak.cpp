@@ -71,7 +71,7 @@ void Soak::Connect() {
     if (!server_.Accept(60s)) throw std::runtime_error("the terminal never opened the KISS port");
     remote_.Call(o_.station);
     const auto deadline = Clock::now() + 30s;
-    while (!remote_.station().conn().SessionActive) {
+    while (!remote_.station().link(0).SessionActive) {
         if (Clock::now() > deadline)
             throw std::runtime_error("the terminal never answered the call");
         server_.Pump(100ms, [&](const Bytes& b) { remote_.Hear(b); });
@@ -118,7 +118,7 @@ void Soak::FeedMonitor() {
 void Soak::FeedConverse() {
     if (phase_ != Phase::Converse || probeWanted_ || probe_.AwaitingLine()) return;
     const long due = static_cast<long>(sent_) * o_.lines / o_.frames;
-    if (lines_ >= due || remote_.station().conn().TxQueue.size() > 400) return;
+    if (lines_ >= due || remote_.station().link(0).TxQueue.size() > 400) return;
     ++lines_;
     remote_.Send("line " + std::to_string(lines_) +
                  " from the remote, all fine here on the evening net\r");
@@ -129,10 +129,10 @@ void Soak::StepYapp() {
     if (phase_ == Phase::Converse && !yappDone_ && !probing && sent_ >= o_.frames / 2)
         phase_ = Phase::YappWaiting;
     if (phase_ == Phase::YappWaiting && remote_.Idle()) {
-        YappStartSend(remote_.station(), o_.yappFile);
+        YappStartSend(remote_.station(), 0, o_.yappFile);
         yappStart_ = Clock::now();
         phase_ = Phase::Yapp;
-    } else if (phase_ == Phase::Yapp && remote_.station().yapp().YappMode == 0) {
+    } else if (phase_ == Phase::Yapp && remote_.station().yapp(0).YappMode == 0) {
         yappSeconds_ = Seconds(Clock::now() - yappStart_);
         yappDone_ = true;
         phase_ = Phase::Converse;
