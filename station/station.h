@@ -73,8 +73,7 @@ class Station {
     Attention& attention() { return *platform_.attention; }
     DiskSpace& diskSpace() { return *platform_.diskSpace; }
     const std::filesystem::path& ProgramFolder() const { return programFolder_; }
-    // Where the links report: the station's router unless another receiver was given.
-    LinkEvents& linkEvents() { return links.events(); }
+    // Where the links report: the station's router unless another receiver is given.
     void ReportLinksTo(LinkEvents& events) { links.ReportTo(events); }
 
     // One channel's records, named by its number.
