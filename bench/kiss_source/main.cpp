@@ -3,6 +3,9 @@
 //   kiss_source throughput [--port P] [--frames N] [--station CALL] [-- PROGRAM ARGS...]
 //   kiss_source soak --pid PID --csv FILE --yapp FILE --folder DIR [--port P]
 //               [--frames N] [--lines N] [--rate FPS] [--station CALL] [--remote CALL]
+//   kiss_source callers --pid PID --csv FILE --folder DIR --watched DIR [--port P]
+//               [--seconds N] [--callers N] [--channels N] [--loss FRACTION]
+//               [--settle SECONDS] [--station CALL] [--seed N]
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -11,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "kiss_source/callers_soak.h"
 #include "kiss_source/soak.h"
 #include "kiss_source/throughput.h"
 
@@ -32,6 +36,8 @@ struct Arguments {
                 into = v;
             else if constexpr (std::is_same_v<T, std::filesystem::path>)
                 into = v;
+            else if constexpr (std::is_floating_point_v<T>)
+                into = std::stod(v);
             else
                 into = static_cast<T>(std::stol(v));
         }
@@ -74,6 +80,23 @@ int Soak(const Arguments& a) {
     return RunSoak(o);
 }
 
+int Callers(const Arguments& a) {
+    CallersSoakOptions o;
+    a.Read("--port", o.port);
+    a.Read("--seconds", o.seconds);
+    a.Read("--callers", o.callers);
+    a.Read("--channels", o.channels);
+    a.Read("--loss", o.loss);
+    a.Read("--settle", o.settle);
+    a.Read("--station", o.station);
+    a.Read("--pid", o.pid);
+    a.Read("--csv", o.csv);
+    a.Read("--folder", o.folder);
+    a.Read("--watched", o.watched);
+    a.Read("--seed", o.seed);
+    return RunCallersSoak(o);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,11 +104,12 @@ int main(int argc, char** argv) {
     try {
         if (mode == "throughput") return Throughput(Parse(argc, argv));
         if (mode == "soak") return Soak(Parse(argc, argv));
+        if (mode == "callers") return Callers(Parse(argc, argv));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kiss_source: %s\n", e.what());
         return 1;
     }
     std::fprintf(stderr,
-                 "usage: kiss_source throughput|soak [options] (see bench/kiss_source/main.cpp)\n");
+                 "usage: kiss_source throughput|soak|callers [options] (see bench/kiss_source/main.cpp)\n");
     return 2;
 }

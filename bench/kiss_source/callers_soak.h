@@ -1,0 +1,30 @@
+// The station left running with its mailbox on: callers come and go at random
+// on every channel for an hour, chatting, flooding lines, leaving messages,
+// idling and vanishing without a word, over a channel that loses frames. Every
+// ten seconds the terminal's resident memory and the disk use of its folder
+// are written as a CSV row; at the end, once a vanished caller's link must have
+// ended, as many fresh callers as the terminal has channels call at once.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct CallersSoakOptions {
+    std::uint16_t port = 8100;
+    int seconds = 3600;
+    int callers = 12;
+    int channels = 8;     // the terminal's converse channels
+    double loss = 0.02;   // share of the terminal's frames a caller does not hear
+    double settle = 90;   // seconds for every vanished caller's link to end (T3 + N2 x T1)
+    std::string station = "N0CALL";
+    int pid = 0;  // the terminal under test
+    std::string csv;
+    std::filesystem::path folder;   // the callers' own folders are made here
+    std::filesystem::path watched;  // the terminal's program folder, whose disk use is sampled
+    unsigned seed = 1;
+};
+
+// 0 when memory and disk use at the end are within 10 % of their values after
+// the first five minutes and every channel answered a fresh caller at the end.
+int RunCallersSoak(const CallersSoakOptions& options);
