@@ -44,9 +44,14 @@ bool TransferRunning(LinkLayer& layer, Link& link) {
 
 void ClearTxQueue(Link& link) { link.TxQueue.clear(); }
 
+bool TxQueueHasRoom(const Link& link, std::size_t bytes) {
+    return link.TxQueue.size() + bytes <= link.Parameters.sendQueueBytes;
+}
+
 void QueueTxText(LinkLayer& layer, Link& link, const std::string& text) {
     const auto& c = link;
     if (TransferRunning(layer, link) || !c.SessionActive || c.DisconnectPending) return;
+    if (!TxQueueHasRoom(link, text.size())) return;
     link.TxQueue += text;
     layer.events().TextQueued(link.Channel, text);
 }

@@ -4,6 +4,7 @@
 // link/received_acknowledgement.h says); RR, RNR and REJ from the remote.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,9 @@ struct Link;
 bool TransferRunning(LinkLayer& layer, Link& link);
 // The text waiting to be sent is dropped: a file transfer that ends takes it along.
 void ClearTxQueue(Link& link);
+// The send queue can take this many more bytes within its limit.
+bool TxQueueHasRoom(const Link& link, std::size_t bytes);
+// Text that would pass the queue's limit is refused whole: nothing partial goes.
 void QueueTxText(LinkLayer& layer, Link& link, const std::string& text);
 void ServiceTxQueue(LinkLayer& layer, Link& link);
 void SendIFrame(LinkLayer& layer, Link& link, const std::string& text);

@@ -24,6 +24,9 @@ struct LinkParameters {
     int n2 = ax25::N2;
     bool adaptiveT1 = false;     // T1 from the smoothed round-trip time
     float t3Seconds = ax25::T3;  // 0: an idle link is never polled
+    // Text a channel may hold unsent: a remote that stops acknowledging
+    // cannot make the station's memory grow without end.
+    std::size_t sendQueueBytes = 64 * 1024;
 };
 
 namespace link_limits {
@@ -37,4 +40,6 @@ inline constexpr int kMinN2 = 1;
 inline constexpr int kMaxN2 = 30;
 inline constexpr float kMinT3 = 0.0f;
 inline constexpr float kMaxT3 = 3600.0f;
+inline constexpr int kMinSendQueueKB = 1;
+inline constexpr int kMaxSendQueueKB = 16384;
 }  // namespace link_limits

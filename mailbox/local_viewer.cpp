@@ -6,6 +6,7 @@
 
 #include "mailbox/message_store.h"
 #include "platform/text.h"
+#include "station/session_identity.h"
 #include "station/station.h"
 
 namespace {
@@ -37,6 +38,15 @@ void ReadCommand(Station& s, int ch, const std::string& digits) {
     s.out(ch).AppendConverseLine(kPressEnter);
 }
 
+// A station connected or left while the box was open: the channel's typed
+// lines belong to its session again, not to the view.
+void LeaveForChangedSession(Station& s, int ch, const std::string& n) {
+    s.localView(ch).MailboxAwaitEnter = false;
+    s.localView(ch).LocalMailboxMode = false;
+    s.out(ch).AppendConverseText("\r\n*** Message " + n +
+                                 " not deleted: the session on this channel changed\r\n");
+}
+
 void DeleteCommand(Station& s, int ch, const std::string& digits) {
     const auto number = MessageNumber(s, ch, digits, 'D');
     if (!number) return;
@@ -45,8 +55,10 @@ void DeleteCommand(Station& s, int ch, const std::string& digits) {
         s.out(ch).AppendConverseLine("Message " + n + " not found.");
         return;
     }
+    const SessionIdentity session = CurrentSession(s, ch);
     if (!s.dialogs().AskYesNo("Delete message " + n + "?", MessageIcon::Question, kViewerTitle))
         return;
+    if (!IsCurrentSession(s, session)) return LeaveForChangedSession(s, ch, n);
     if (const std::error_code ec = DeleteMailboxMessage(s, *number)) {
         s.out(ch).AppendConverseLine("Unable to delete message " + n + ": " + ec.message());
         return;

@@ -13,9 +13,33 @@
 
 namespace {
 
-void Reply(Station& s, int ch, const std::string& text) {
+std::string Goodbye(const Station& s) {
+    return "\r\n73 from " + s.mailbox.MailboxCallsign + "\r\nDisconnecting...\r\n";
+}
+
+void Send(Station& s, int ch, const std::string& text) {
     QueueTxText(s.links, s.link(ch), text);
     ServiceTxQueue(s.links, s.link(ch));
+}
+
+// A caller that takes none of its replies cannot make them pile up: its
+// session ends with the goodbye (and DISC once that is taken) when the goodbye
+// still fits, with DISC at once when it does not.
+void EndOnFullQueue(Station& s, int ch) {
+    MailboxSession& m = s.mailboxSession(ch);
+    if (m.EndingOnFullQueue) return;
+    m.EndingOnFullQueue = true;
+    s.out(ch).AppendConverseText("\r\n*** Personal Mailbox session with " +
+                                 s.link(ch).RemoteCallsign + " ended - send queue full\r\n");
+    const std::string goodbye = Goodbye(s);
+    if (!TxQueueHasRoom(s.link(ch), goodbye.size())) return SendDISC(s.links, s.link(ch));
+    m.PersonalMailboxState = MailboxDialogue::BYE;
+    Send(s, ch, goodbye);
+}
+
+void Reply(Station& s, int ch, const std::string& text) {
+    if (!TxQueueHasRoom(s.link(ch), text.size())) return EndOnFullQueue(s, ch);
+    Send(s, ch, text);
 }
 
 // One line of the caller's: line ends and NULs dropped, so that several lines
@@ -70,7 +94,7 @@ void HandleMenuCommand(Station& s, int ch, const std::string& input) {
         Reply(s, ch, "\r\nEnter your message.\r\nEnter /EX on a new line when finished.\r\n\r\n> ");
     } else if (command == "B") {
         m.PersonalMailboxState = MailboxDialogue::BYE;
-        Reply(s, ch, "\r\n73 from " + s.mailbox.MailboxCallsign + "\r\nDisconnecting...\r\n");
+        Reply(s, ch, Goodbye(s));
     } else if (command == "?") {
         m.PersonalMailboxState = MailboxDialogue::HELP;
         Reply(s, ch,
@@ -96,6 +120,7 @@ void OpenMailboxConnection(Station& s, int ch) {
     m.PersonalMailboxSession = true;
     m.PersonalMailboxState = MailboxDialogue::MENU;
     m.MailboxMessageText.clear();
+    m.EndingOnFullQueue = false;
     const std::string& caller = s.link(ch).RemoteCallsign;
     s.out(ch).AppendConverseText("\r\n*** Personal Mailbox connection from " + caller + "\r\n");
     s.out(ch).ShowStatus("Personal Mailbox: " + caller);
@@ -115,7 +140,8 @@ bool MailboxGoodbyeRule(Station& s, int ch) {
 }
 
 void HandleMailboxInput(Station& s, int ch, const std::string& text) {
-    if (!s.mailboxSession(ch).PersonalMailboxSession || !s.link(ch).SessionActive) return;
+    const MailboxSession& m = s.mailboxSession(ch);
+    if (!m.PersonalMailboxSession || !s.link(ch).SessionActive || m.EndingOnFullQueue) return;
     const std::string input = CallerLine(text);
     switch (s.mailboxSession(ch).PersonalMailboxState) {
         case MailboxDialogue::ENTRY:

@@ -17,4 +17,6 @@ struct MailboxSession {
     bool PersonalMailboxSession = false;
     MailboxDialogue PersonalMailboxState = MailboxDialogue::MENU;
     std::string MailboxMessageText;  // the message being entered, lines joined by CR LF
+    // Ended for a send queue the caller let fill: only its goodbye is still to go.
+    bool EndingOnFullQueue = false;
 };

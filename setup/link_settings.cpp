@@ -1,5 +1,6 @@
 // Reading and saving the link parameters: numbers through the typed readers'
-// rules, each brought into its limits, the adaptation as "Yes" or "No".
+// rules, each brought into its limits, the adaptation as "Yes" or "No", the
+// send queue in KB.
 #include "setup/link_settings.h"
 
 #include <algorithm>
@@ -41,6 +42,10 @@ LinkParameters ReadLinkParameters(UserSettings& settings) {
     p.adaptiveT1 =
         ToUpperAscii(settings.Get(user_keys::kLink, user_keys::kLinkAdaptiveT1, "No")) == "YES";
     p.t3Seconds = ReadNumber(settings, user_keys::kLinkT3, d.t3Seconds, kMinT3, kMaxT3);
+    const int queueKB =
+        ReadNumber(settings, user_keys::kLinkSendQueue, static_cast<int>(d.sendQueueBytes / 1024),
+                   kMinSendQueueKB, kMaxSendQueueKB);
+    p.sendQueueBytes = static_cast<std::size_t>(queueKB) * 1024;
     return p;
 }
 
@@ -52,6 +57,7 @@ void SaveLinkParameters(UserSettings& settings, const LinkParameters& p) {
     SaveNumber(settings, user_keys::kLinkN2, p.n2);
     settings.Save(user_keys::kLink, user_keys::kLinkAdaptiveT1, p.adaptiveT1 ? "Yes" : "No");
     SaveNumber(settings, user_keys::kLinkT3, p.t3Seconds);
+    SaveNumber(settings, user_keys::kLinkSendQueue, static_cast<int>(p.sendQueueBytes / 1024));
 }
 
 void LoadLinkParameters(Station& s) { s.links.parameters = ReadLinkParameters(s.userSettings()); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "link/link_layer.h"
 #include "mailbox/mailbox_state.h"
@@ -22,7 +23,8 @@ struct ChannelRecord {
     MailboxSession mailbox;
     SessionLog sessionLog;
     LocalMailboxView localView;
-    bool NewText = false;  // received while another channel was shown
+    bool NewText = false;                 // received while another channel was shown
+    std::uint64_t SessionGeneration = 0;  // station/session_identity.h
 };
 
 struct Channels {

@@ -6,6 +6,7 @@
 #include "link/callsign_text.h"
 #include "link/received_acknowledgement.h"
 #include "mailbox/mailbox_link.h"
+#include "station/session_identity.h"
 #include "station/station.h"
 #include "terminal/monitor_feed.h"
 #include "terminal/session_events.h"
@@ -52,6 +53,7 @@ CalledParty LinkRouter::Called(int, const std::string& destination, const std::s
 int LinkRouter::ChannelInView() { return s_.channels.Shown; }
 
 void LinkRouter::Connected(int ch, LinkOpening opening) {
+    NextSession(s_, ch);
     // Anything left of a transfer belonged to the link before.
     s_.yapp(ch).Leftovers = YappLeftovers::None;
     if (opening != LinkOpening::Operator) s_.yapp(ch).YappMode = 0;
@@ -75,6 +77,7 @@ bool LinkRouter::Acknowledged(int ch) { return MailboxGoodbyeRule(s_, ch); }
 void LinkRouter::Ended(int ch) { SessionEnded(s_, ch); }
 
 void LinkRouter::Reset(int ch) {
+    NextSession(s_, ch);
     try {
         s_.progress(ch).StopTimer();
     } catch (...) {

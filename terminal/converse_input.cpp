@@ -66,6 +66,13 @@ int HeldElsewhere(const Station& s, int ch, const std::string& remote) {
     return held == ch ? -1 : held;
 }
 
+// The line stays in the pane, so the operator may send it again once the
+// remote has taken what waits.
+std::string SendQueueFullText(const Link& link) {
+    return "*** Send queue full (" + std::to_string(link.Parameters.sendQueueBytes / 1024) +
+           " KB) - line not sent\r\n";
+}
+
 // A callsign that cannot go on the air is refused before anything is sent.
 void ConnectCommand(Station& s, int ch, std::string_view text) {
     ChannelOutput out = s.out(ch);
@@ -140,6 +147,10 @@ void SendConverseLine(Station& s, int ch, const std::string& text) {
     if (s.link(ch).SessionActive) {
         if (s.link(ch).DisconnectPending) {
             s.out(ch).AppendConverseText("*** Disconnect in progress\r\n");
+            return;
+        }
+        if (!TxQueueHasRoom(s.link(ch), line.size() + 1)) {
+            s.out(ch).AppendConverseText(SendQueueFullText(s.link(ch)));
             return;
         }
         QueueTxText(s.links, s.link(ch), line + "\r");

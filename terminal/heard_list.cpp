@@ -1,7 +1,8 @@
 // A saved line is the station's fields separated by tabs, which no callsign or
-// path holds. Frames may carry control bytes in their addresses; a station
-// whose fields hold one is listed while the program runs but not saved, so the
-// saved text always reads back as it was.
+// path holds. Only a source that is a callsign is listed, so a frame of noise
+// takes no place from a station; the destination and path may still carry
+// control bytes, and a station whose fields hold one is listed while the
+// program runs but not saved, so the saved text always reads back as it was.
 #include "terminal/heard_list.h"
 
 #include <algorithm>
@@ -29,8 +30,14 @@ bool ReadNumber(std::string_view text, long& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// Digits where DateTimeText writes digits, so that what is read writes back the same.
 bool ReadDateTime(std::string_view text, LocalDateTime& t) {
-    if (text.size() != 19) return false;
+    constexpr std::string_view kShape = "0000-00-00 00:00:00";
+    if (text.size() != kShape.size()) return false;
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return false;
+    }
     const std::string copy(text);
     return std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &t.year, &t.month, &t.day, &t.hour,
                        &t.minute, &t.second) == 6;
@@ -44,13 +51,12 @@ bool HoldsControlByte(std::string_view text) {
 }
 
 bool Savable(const HeardStation& h) {
-    return !HoldsControlByte(h.callsign) && !HoldsControlByte(h.lastDestination) &&
-           !HoldsControlByte(h.path);
+    return !HoldsControlByte(h.lastDestination) && !HoldsControlByte(h.path);
 }
 
 bool ReadStation(std::string_view line, HeardStation& station) {
     const std::vector<std::string_view> f = Fields(line);
-    if (f.size() != 5 || f[0].empty()) return false;
+    if (f.size() != 5 || !IsCanonicalCallsign(f[0])) return false;
     station.callsign = f[0];
     station.lastDestination = f[3];
     station.path = f[4];
@@ -60,6 +66,7 @@ bool ReadStation(std::string_view line, HeardStation& station) {
 }  // namespace
 
 void HeardList::Record(const HeardFrame& frame, const LocalDateTime& when) {
+    if (!IsCallsignAsDecoded(frame.source)) return;
     HeardStation& station = MoveToFront(NormalizeCallsign(frame.source));
     ++station.frames;
     station.lastHeard = when;

@@ -26,11 +26,13 @@ class HeardList {
   public:
     static constexpr std::size_t kMaxStations = 200;
 
+    // A frame whose source is no callsign is left out.
     void Record(const HeardFrame& frame, const LocalDateTime& when);
     const std::vector<HeardStation>& Stations() const { return m_stations; }
 
     std::string SavedText() const;
-    // Replaces the list with the saved one; lines that do not read are skipped.
+    // Replaces the list with the saved one; lines that do not read, or whose
+    // station is no callsign in its canonical form, are skipped.
     void Load(std::string_view saved);
 
     // Called after every change, for a window that shows the list.

@@ -1,8 +1,10 @@
 // Settings are read as a session begins: a log switched on mid-session starts
-// with the next session.
+// with the next session. The free space kept is the one every writer of
+// received data keeps.
 #include "terminal/session_events.h"
 
 #include "setup/operator_settings.h"
+#include "setup/yapp_receive_settings.h"
 #include "station/station.h"
 
 namespace {
@@ -28,7 +30,10 @@ void SessionStarted(Station& s, int ch, SessionOrigin origin) {
     if (origin != SessionOrigin::Operator)
         s.attention().StationCalled({.showWindow = choices.callWindow, .sound = choices.callSound});
     if (!choices.sessionLogs) return;
-    s.sessionLog(ch).Begin(LogFolder(s, ch), s.link(ch).RemoteCallsign, origin, s.clock().Now());
+    const LogReserve reserve{&s.diskSpace(),
+                             ReadYappReceiveLimits(s.userSettings()).freeSpaceKeptMB};
+    s.sessionLog(ch).Begin(LogFolder(s, ch), s.link(ch).RemoteCallsign, origin, s.clock().Now(),
+                           reserve);
     ReportLogFailure(s, ch);
 }
 

@@ -3,6 +3,7 @@
 #include "terminal/session_log.h"
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -26,20 +27,34 @@ std::string Event(const LocalDateTime& now, const std::string& what) {
 }
 
 bool AppendToFile(const std::filesystem::path& file, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream out(file, std::ios::binary | std::ios::app);
     out << text;
     out.close();
-    return !error && out.good();
+    return out.good();
+}
+
+// A remote's escape sequences and other controls cannot act on whoever reads
+// the log.
+void AppendVisible(std::string& out, char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 || c == '\t') {
+        out += c;
+        return;
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += '<';
+    out += kHex[b >> 4];
+    out += kHex[b & 0x0F];
+    out += '>';
 }
 }  // namespace
 
 void SessionLog::Begin(const std::filesystem::path& folder, const std::string& remote,
-                       SessionOrigin origin, const LocalDateTime& now) {
+                       SessionOrigin origin, const LocalDateTime& now, LogReserve reserve) {
     m_open = true;
     m_folder = folder;
     m_remote = remote;
+    m_reserve = reserve;
     m_lineOpen = false;
     m_failure.clear();
     Write(Event(now, Opening(origin, remote)), now);
@@ -57,7 +72,7 @@ void SessionLog::Text(SessionDirection direction, std::string_view text, const L
         if (!m_lineOpen) out += direction == SessionDirection::Sent ? "> " : "< ";
         m_lineOpen = true;
         m_lineDirection = direction;
-        out += c;
+        AppendVisible(out, c);
     }
     if (!out.empty()) Write(out, now);
 }
@@ -78,7 +93,23 @@ std::string SessionLog::EndOfOpenLine() {
 
 void SessionLog::Write(const std::string& text, const LocalDateTime& now) {
     const std::filesystem::path file = m_folder / (DateText(now) + ".txt");
-    if (AppendToFile(file, text)) return;
+    std::error_code error;
+    std::filesystem::create_directories(m_folder, error);
+    if (!error && !LeavesTheReserve(text.size())) {
+        m_open = false;
+        m_failure = "*** Session log stopped: less than " + std::to_string(m_reserve.keptMB) +
+                    " MB would be left free in " + m_folder.string();
+        return;
+    }
+    if (!error && AppendToFile(file, text)) return;
     m_open = false;
     m_failure = "*** Session log could not be written: " + file.string();
+}
+
+// Without a measure of the disk the write itself finds a full one.
+bool SessionLog::LeavesTheReserve(std::size_t bytes) {
+    if (!m_reserve.disk) return true;
+    const std::optional<std::uintmax_t> available = m_reserve.disk->Available(m_folder);
+    const std::uintmax_t kept = static_cast<std::uintmax_t>(m_reserve.keptMB) * 1024 * 1024;
+    return !available || (*available >= kept && *available - kept >= bytes);
 }

@@ -1,11 +1,13 @@
 // The button's flow. A missing "SENDterminal.DAT" gives both message boxes,
 // one after the other, since its folder text is then empty. One transfer runs
-// at a time; the send checks again once the dialog has closed.
+// at a time; the send checks again once the dialog has closed, and a file
+// chosen while the session ended never goes to the next station on the channel.
 #include "yapp/send_mail_by_yapp.h"
 
 #include "platform/file_path.h"
 #include "platform/text.h"
 #include "setup/settings_store.h"
+#include "station/session_identity.h"
 #include "station/station.h"
 #include "yapp/yapp_sender.h"
 
@@ -36,6 +38,13 @@ void SendMailByYapp(Station& s, int ch) {
                                 MessageIcon::None);
         return;
     }
+    const SessionIdentity session = CurrentSession(s, ch);
     const std::string path = BrowseForFileStartingIn(s, folder);
-    if (!path.empty()) YappStartSend(s, ch, path);
+    if (path.empty()) return;
+    if (!IsCurrentSession(s, session)) {
+        s.out(ch).AppendConverseText(
+            "\r\n*** File not sent: the session it was chosen for has ended\r\n");
+        return;
+    }
+    YappStartSend(s, ch, path);
 }

@@ -1,5 +1,5 @@
 // The setup window's "Link" group: frames in flight, the longest information
-// fields, T1, N2 and T1's adaptation. Each change is saved at once and
+// fields, T1, N2, T1's adaptation, T3 and the send queue's limit. Each change is saved at once and
 // reported, so the link takes the values when its next connection starts.
 #pragma once
 
@@ -21,7 +21,8 @@ class LinkSettingsBox : public QGroupBox {
     QSpinBox* spnYappField;
     QDoubleSpinBox* spnT1;
     QSpinBox* spnN2;
-    QSpinBox* spnT3;  // 0 shows "Off"
+    QSpinBox* spnT3;         // 0 shows "Off"
+    QSpinBox* spnSendQueue;  // KB
     QCheckBox* chkAdaptiveT1;
 
   signals:

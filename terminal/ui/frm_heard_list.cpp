@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/text_codec.h"
 #include "terminal/heard_list.h"
@@ -11,6 +12,8 @@
 #include "terminal/ui/visible_controls.h"
 
 namespace {
+constexpr qint64 kShortestRedrawMs = 1000;
+
 // A frame's addresses may hold control bytes: each shows as its mark.
 QTableWidgetItem* Cell(const std::string& text) {
     auto* item = new QTableWidgetItem(WithVisibleControls(FromCp1252(text), KeptControls::None));
@@ -43,12 +46,13 @@ FrmHeardList::FrmHeardList(HeardList& list, QWidget* parent)
 
 FrmHeardList::~FrmHeardList() { m_list.SetListener({}); }
 
-// A burst of frames changes the list once a frame; the table is drawn once for
-// all of them, when the burst has been handled.
+// A busy channel changes the list once a frame; the table is drawn at most
+// once a second, with the list as it stands then.
 void FrmHeardList::ShowListSoon() {
     if (m_showDue) return;
     m_showDue = true;
-    QTimer::singleShot(0, this, [this] {
+    const qint64 wait = kShortestRedrawMs - m_shownAt.elapsed();
+    QTimer::singleShot(std::max<qint64>(wait, 0), this, [this] {
         m_showDue = false;
         ShowList();
     });
@@ -56,6 +60,7 @@ void FrmHeardList::ShowListSoon() {
 
 // The row the operator stands on stays with its station as rows move down.
 void FrmHeardList::ShowList() {
+    m_shownAt.start();
     const QTableWidgetItem* current = GrdHeard->item(GrdHeard->currentRow(), Station);
     const QString standing = current ? current->text() : QString();
     const auto& stations = m_list.Stations();

@@ -1,9 +1,10 @@
 // The heard list window: every station heard on the channel, the most recently
 // heard at the top, with its frame count, the time it was last heard, its last
-// destination and digipeater path. It follows the list as frames arrive; the
-// arrow keys move through the rows.
+// destination and digipeater path. It follows the list as frames arrive, at
+// most once a second; the arrow keys move through the rows.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class HeardList;
@@ -25,4 +26,5 @@ class FrmHeardList : public QWidget {
 
     HeardList& m_list;
     bool m_showDue = false;
+    QElapsedTimer m_shownAt;  // the last draw
 };

@@ -65,8 +65,11 @@ void PaneOutput::AppendReceivedText(int channel, const std::string& text) {
     ConversePane& pane = Converse(channel);
     Utf8Joiner& joiner = m_received[channel];
     const bool utf8 = pane.Encoding() == TextEncoding::Utf8;
-    const std::string shown = utf8 ? joiner.Join(text) : joiner.Flush() + text;
-    if (shown.empty()) return;
+    const std::string joined = utf8 ? joiner.Join(text) : joiner.Flush() + text;
+    if (joined.empty()) return;
+    LongLineBreak& longLines = m_longLines[channel];
+    if (!pane.EndsInReceivedText()) longLines.LineEnded();
+    const std::string shown = longLines.Break(joined, pane.Encoding());
     // Received text goes on where the remote's last text stopped; after the
     // operator's partial line or a message of ours it starts a fresh line.
     const bool noBreakNeeded =

@@ -12,6 +12,7 @@
 #include "platform/output.h"
 #include "platform/text_encoding.h"
 #include "station/channels.h"
+#include "terminal/long_line_break.h"
 #include "terminal/ui/converse_pane.h"
 
 class ConverseChannels;
@@ -51,5 +52,6 @@ class PaneOutput final : public Output {
     QLineEdit* m_status = nullptr;
     QLineEdit* m_port = nullptr;
     std::array<Utf8Joiner, kMaxChannels> m_received;
+    std::array<LongLineBreak, kMaxChannels> m_longLines;
     std::array<std::string, kMaxChannels> m_statusText;
 };

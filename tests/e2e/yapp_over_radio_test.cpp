@@ -2,13 +2,15 @@
 // library, one on Dire Wolf A's KISS port and one on B's, exchange a 20 kB
 // binary file each way; it is saved byte-identical and the sender's and the
 // receiver's progress windows reach "Transfer Complete!". A file the receiver
-// cannot save fails at both ends.
+// cannot save fails at both ends; a receive the operator cancels halfway
+// leaves the file it would have replaced whole.
 #include <gtest/gtest.h>
 
 #include "harness/headless_station.h"
 #include "harness/radio_channel.h"
 #include "harness/yapp_on_air.h"
 #include "support/temp_folder.h"
+#include "yapp/yapp_cancel.h"
 #include "yapp/yapp_sender.h"
 
 namespace {
@@ -83,4 +85,38 @@ TEST(YappOverRadioFailure, FileTheReceiverCannotSaveFailsAtTheSender) {
     a.Send("still here\r");
     ASSERT_TRUE(b.WaitReceivedText(12, 30s)) << failure();
     EXPECT_EQ(b.ReceivedText(), "still here\r\n");
+}
+
+// The receiving operator cancels halfway through a file whose name is taken:
+// the old file is whole, and nothing of the new one is left in the folder.
+TEST(YappOverRadioCancel, ReceiveCancelledHalfwayLeavesTheOldFileWhole) {
+    TempFolder folder;
+    RadioChannel channel({.baud = 1200});
+    HeadlessStation a(channel.KissPortA(), "N0CALL-1", folder.path() / "a");
+    HeadlessStation b(channel.KissPortB(), "Q1AB", folder.path() / "b");
+    std::filesystem::create_directories(folder.path() / "a");
+    const std::string old = "the file as it was before the transfer\r\n";
+    folder.Write("b/Received/DATA.BIN", old);
+    const auto failure = [&] { return Story(a, b, channel); };
+    a.Call("Q1AB");
+    ASSERT_TRUE(a.WaitConnected(30s)) << failure();
+    constexpr std::int32_t kBytes = 4000;
+    folder.Write("DATA.BIN", YappFileContent().substr(0, kBytes));
+    a.With([&](Station& s) { YappStartSend(s, 0, (folder.path() / "DATA.BIN").string()); });
+
+    ASSERT_TRUE(
+        b.WaitUntil([](const Station& s,
+                       const RecordingOutput&) { return s.yapp(0).YappRxReceived >= kBytes / 2; },
+                    120s))
+        << failure();
+    b.With([](Station& s) { CancelYappTransfer(s, 0); });
+    ASSERT_TRUE(b.WaitUntil(YappFinished, 10s)) << failure();
+    ASSERT_TRUE(a.WaitUntil(YappFinished, 60s)) << failure();
+
+    EXPECT_EQ(folder.Read("b/Received/DATA.BIN"), old) << failure();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "b/Received"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"DATA.BIN"}) << failure();
+    EXPECT_EQ(a.ConverseText().find("*** YAPP complete"), std::string::npos) << failure();
 }

@@ -312,14 +312,15 @@ Bytes WithCallsignBytes(Bytes frame, std::size_t at, const std::string& six) {
 
 struct BadAddressCase {
     const char* name;
-    Bytes sabm;  // to the station N0AB, from Q1AB unless the row changes a field
+    Bytes sabm;          // to the station N0AB, from Q1AB unless the row changes a field
+    bool heard = false;  // its source is a callsign, so the heard list lists it
 };
 
 class AddressesThatAreNoCallsigns : public testing::TestWithParam<BadAddressCase> {};
 
-// A call is taken only from and to callsigns; any other such frame is listed
-// in the heard list and never answered: a DM would put the same bytes on the
-// air as an address again.
+// A call is taken only from and to callsigns; any other such frame is never
+// answered (a DM would put the same bytes on the air as an address again), and
+// it is listed in the heard list only when its source is a callsign.
 TEST_P(AddressesThatAreNoCallsigns, CallIsNotTakenNorAnswered) {
     TestStation t("N0AB");
     t.s.links.Count = 2;
@@ -330,7 +331,7 @@ TEST_P(AddressesThatAreNoCallsigns, CallIsNotTakenNorAnswered) {
         EXPECT_EQ(t.s.link(i).RemoteCallsign, "");
     }
     EXPECT_EQ(t.out.All("converse"), "");
-    EXPECT_EQ(t.s.heard.list.Stations().size(), 1u);
+    EXPECT_EQ(t.s.heard.list.Stations().size(), GetParam().heard ? 1u : 0u);
     // The same call from a callsign is taken.
     t.Receive(Ax25("N0AB", "Q1AB", Cmd, kSABM | kPollFinal));
     EXPECT_EQ(t.Sent(),
@@ -349,9 +350,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadAddressCase{"nul_in_the_source", WithCallsignBytes(kSabm, 7, std::string("Q1\0AB ", 6))},
         BadAddressCase{"equals_sign_in_the_source", WithCallsignBytes(kSabm, 7, "Q1=AB ")},
         BadAddressCase{"source_of_spaces_only", WithCallsignBytes(kSabm, 7, "      ")},
-        BadAddressCase{"tab_after_the_destination", WithCallsignBytes(kSabm, 0, "N0AB\t ")},
+        BadAddressCase{"tab_after_the_destination", WithCallsignBytes(kSabm, 0, "N0AB\t "), true},
         BadAddressCase{"lf_in_a_digipeater",
-                       WithCallsignBytes(Via(kSabm, {"DIGI1*"}), 14, "DI\nGI1")}),
+                       WithCallsignBytes(Via(kSabm, {"DIGI1*"}), 14, "DI\nGI1"), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -260,4 +260,26 @@ TEST_F(Transfer, AnsweredPollsKeepTheLinkUp) {
     EXPECT_TRUE(t.s.link(0).SessionActive);
 }
 
+// Text the queue cannot take whole is not taken at all: no half line goes.
+TEST_F(Transfer, TextBeyondTheQueueLimitIsNotQueuedAtAll) {
+    t.s.link(0).Parameters.sendQueueBytes = 300;
+    QueueTxText(t.s.links, t.s.link(0), std::string(250, 'a'));
+    ServiceTxQueue(t.s.links, t.s.link(0));
+    ASSERT_EQ(t.s.link(0).TxQueue.size(), 50u);  // 200 in flight
+    const struct {
+        const char* name;
+        std::size_t length;
+        bool taken;
+    } rows[] = {{"one byte over", 251, false},
+                {"exactly the room left", 250, true},
+                {"any more", 1, false}};
+    std::size_t queued = 50;
+    for (const auto& row : rows) {
+        EXPECT_EQ(TxQueueHasRoom(t.s.link(0), row.length), row.taken) << row.name;
+        QueueTxText(t.s.links, t.s.link(0), std::string(row.length, 'b'));
+        if (row.taken) queued += row.length;
+        EXPECT_EQ(t.s.link(0).TxQueue.size(), queued) << row.name;
+    }
+}
+
 }  // namespace

@@ -9,8 +9,10 @@
 #include <functional>
 
 #include "station/station.h"
+#include "support/ax25_frames.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
+#include "support/test_station.h"
 
 namespace {
 
@@ -162,6 +164,41 @@ TEST_F(LocalViewerTest, FailedDeletionSaysWhy) {
     EXPECT_EQ(pane, "[Unable to delete message 3: " +
                         std::make_error_code(std::errc::directory_not_empty).message() + "]");
     EXPECT_TRUE(s.localView(0).LocalMailboxMode);
+}
+
+// A station connects on the channel while the operator is asked: the message
+// stays, and the channel's typed lines go to that session, not to the view.
+TEST(LocalViewerDialog, DeleteAskedWhileAStationConnectsIsDropped) {
+    const struct {
+        const char* name;
+        std::vector<Bytes> whileAsked;
+        bool deleted;
+    } rows[] = {
+        {"nothing happens", {}, true},
+        {"a station connects",
+         {Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal)},
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        folder.Write("PersonalMailbox/MSG0002.MSG", kMessage2);
+        TestStation t("N0CALL", folder.path());
+        OpenLocalMailbox(t.s, 0);
+        t.dialogs.answers = {true};
+        t.dialogs.onShow = [&] {
+            for (const Bytes& frame : row.whileAsked) t.Receive(frame);
+        };
+        ProcessLocalMailboxCommand(t.s, 0, "D2");
+        EXPECT_EQ(std::filesystem::exists(folder / "PersonalMailbox/MSG0002.MSG"), !row.deleted);
+        EXPECT_EQ(t.s.localView(0).LocalMailboxMode, row.deleted);
+        EXPECT_EQ(
+            t.out.All("converse")
+                    .find(
+                        "\r\n*** Message 2 not deleted: the session on this channel changed\r\n") ==
+                std::string::npos,
+            row.deleted);
+    }
 }
 
 TEST_F(LocalViewerTest, ByeLeavesTheViewer) {

@@ -3,6 +3,8 @@
 // each one the way a remote station would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "link/connection.h"
 #include "mailbox/mailbox_link.h"
 #include "mailbox/message_store.h"
@@ -186,6 +188,49 @@ TEST_F(MailboxService, ByeWaitsForEveryQueuedReply) {
                              "\r\n73 from N0CALL-3\r\nDisconnecting...\r\n");
     ASSERT_FALSE(control.empty());
     EXPECT_EQ(control.back(), ToHex(Ax25("Q1AB", kMailbox, Cmd, kDISC | kPollFinal)));
+}
+
+// A caller that acknowledges nothing while it sends line after line: its
+// replies fill the send queue, and the session ends rather than let them pile
+// up, with the goodbye when it still fits, with DISC at once when it does not.
+TEST_F(MailboxService, CallerThatLetsTheQueueFillIsEnded) {
+    const std::string goodbye = "\r\n73 from N0CALL-3\r\nDisconnecting...\r\n";
+    const std::string disc = ToHex(Ax25("Q1AB", kMailbox, Cmd, kDISC | kPollFinal));
+    const struct {
+        const char* name;
+        std::size_t lineLength;  // each line's reply and prompt take 50 bytes more
+        bool goodbyeQueued;
+    } rows[] = {{"room left for the goodbye", 190, true}, {"no room for it", 200, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestStation station{"N0CALL", folder.path()};
+        station.s.mailbox = {.PersonalMailboxEnabled = true, .MailboxCallsign = kMailbox};
+        station.s.links.parameters.sendQueueBytes = 1024;
+        station.Receive(Ax25(kMailbox, "Q1AB", Cmd, kSABM | kPollFinal));
+        // The greeting goes out at once and is never acknowledged (N(R) 0).
+        const std::string line(row.lineLength, 'x');
+        for (int ns = 0; ns < 6; ++ns)
+            station.Receive(Ax25(kMailbox, "Q1AB", Cmd, IControl(0, ns), 0xF0, line + "\r"));
+
+        const std::vector<std::string> sent = station.Sent();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), disc), row.goodbyeQueued ? 0 : 1);
+        EXPECT_EQ(station.s.link(0).TxQueue.ends_with(goodbye), row.goodbyeQueued);
+        EXPECT_LE(station.s.link(0).TxQueue.size(), 1024u);
+        const std::string notice =
+            "\r\n*** Personal Mailbox session with Q1AB ended - send queue full\r\n";
+        const std::string converse = station.out.All("converse");
+        EXPECT_NE(converse.find(notice), std::string::npos);
+        EXPECT_EQ(converse.find(notice), converse.rfind(notice)) << "told once";
+        if (!row.goodbyeQueued) continue;
+        // Once the caller takes it all, the goodbye's acknowledgement brings the DISC.
+        for (int nr = 1; !station.s.link(0).DisconnectPending && nr < 16; ++nr) {
+            station.Receive(Ax25(kMailbox, "Q1AB", Rsp, SControl(kRR, nr % 8)));
+            station.RunFor(0.1);
+        }
+        const std::vector<std::string> last = station.Sent();
+        ASSERT_FALSE(last.empty());
+        EXPECT_EQ(last.back(), disc);
+    }
 }
 
 TEST_F(MailboxService, ThirdStationIsRefusedAndTheDialogueGoesOn) {

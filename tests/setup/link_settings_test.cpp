@@ -18,6 +18,7 @@ TEST(LinkSettings, NothingStoredIsOneFrameAndAFixedFourSecondT1) {
     EXPECT_FLOAT_EQ(p.t1Seconds, 4.0f);
     EXPECT_EQ(p.n2, 10);
     EXPECT_FALSE(p.adaptiveT1);
+    EXPECT_EQ(p.sendQueueBytes, 65536u);
 }
 
 // Each stored text and what the window reads from it.
@@ -36,7 +37,8 @@ TEST(LinkSettings, StoredTextsReadWithinTheLimits) {
                                      {"YappField", "3"},
                                      {"T1", "0.2"},
                                      {"N2", "99"},
-                                     {"AdaptiveT1", "yes"}})
+                                     {"AdaptiveT1", "yes"},
+                                     {"SendQueueKB", "99999"}})
         store.Save("Link", key, value);
     const LinkParameters p = ReadLinkParameters(store);
     EXPECT_EQ(p.textField, 256u);
@@ -44,6 +46,7 @@ TEST(LinkSettings, StoredTextsReadWithinTheLimits) {
     EXPECT_FLOAT_EQ(p.t1Seconds, 1.0f);
     EXPECT_EQ(p.n2, 30);
     EXPECT_TRUE(p.adaptiveT1);
+    EXPECT_EQ(p.sendQueueBytes, 16384u * 1024);
 }
 
 TEST(LinkSettings, NonFiniteTextsReadAsTheDefaults) {
@@ -68,9 +71,11 @@ TEST(LinkSettings, SavedParametersReadBack) {
                                .yappField = 256,
                                .t1Seconds = 2.5f,
                                .n2 = 6,
-                               .adaptiveT1 = true};
+                               .adaptiveT1 = true,
+                               .sendQueueBytes = 8 * 1024};
     SaveLinkParameters(store, saved);
     EXPECT_EQ(store.Get("Link", "T1", ""), "2.5");
+    EXPECT_EQ(store.Get("Link", "SendQueueKB", ""), "8");
     const LinkParameters read = ReadLinkParameters(store);
     EXPECT_EQ(read.window, 4);
     EXPECT_EQ(read.textField, 256u);
@@ -78,6 +83,7 @@ TEST(LinkSettings, SavedParametersReadBack) {
     EXPECT_FLOAT_EQ(read.t1Seconds, 2.5f);
     EXPECT_EQ(read.n2, 6);
     EXPECT_TRUE(read.adaptiveT1);
+    EXPECT_EQ(read.sendQueueBytes, 8u * 1024);
 }
 
 }  // namespace

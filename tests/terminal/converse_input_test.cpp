@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "link/frame_dispatcher.h"
+#include "link/information_transfer.h"
 #include "station/station.h"
 #include "support/ax25_frames.h"
 #include "support/fakes.h"
 #include "support/hex.h"
 #include "support/row_name.h"
+#include "support/test_station.h"
 
 namespace {
 enum class State { Idle, ConnectPending, Session, DisconnectPending };
@@ -222,5 +224,29 @@ TEST_F(ConverseInput, MailboxViewGetsTheLineWithoutItsPromptsAndItsBLeavesToTheP
     EXPECT_FALSE(s.localView(0).LocalMailboxMode);
     EXPECT_TRUE(out.All("converse").ends_with(kPrompt));
     EXPECT_TRUE(carrier.written.empty());
+}
+
+// A remote that takes nothing lets the queue fill: a line that would pass its
+// limit is refused whole with a message, one that just fits still goes in.
+TEST(ConverseSendQueue, LineBeyondTheLimitIsRefusedWhole) {
+    const struct {
+        const char* name;
+        std::size_t length;  // of the last line, which goes with its CR
+        bool queued;
+    } rows[] = {{"fills the queue exactly", 19, true}, {"one byte too many", 20, false}};
+    for (const auto& row : rows) {
+        TestStation t;
+        t.s.links.parameters.sendQueueBytes = 1024;
+        t.Connect();
+        // 200 bytes go out at once and wait for an RR that never comes.
+        for (int i = 0; i < 4; ++i) SendConverseLine(t.s, 0, std::string(300, 'a'));
+        ASSERT_EQ(t.s.link(0).TxQueue.size(), 1004u);
+        t.out.Clear();
+        ConverseEnter(t.s, 0, std::string(row.length, 'b'));
+        EXPECT_EQ(t.s.link(0).TxQueue.size(), row.queued ? 1024u : 1004u) << row.name;
+        EXPECT_EQ(t.out.All("converse"),
+                  row.queued ? "\r\n" : "*** Send queue full (1 KB) - line not sent\r\n\r\n")
+            << row.name;
+    }
 }
 }  // namespace

@@ -66,29 +66,48 @@ TEST(HeardList, SavedTextReadsBackAndBadLinesAreSkipped) {
     EXPECT_EQ(again.Stations()[0].lastHeard.hour, 23);
 }
 
-// Addresses on the air may hold any byte; the saved text must still read back.
-TEST(HeardList, StationsWithControlBytesAreListedButNotSaved) {
+// Addresses on the air may hold any byte: a source that is no callsign is not
+// listed at all, and the saved text must still read back.
+TEST(HeardList, OnlyCallsignsAreListedAndControlBytesAreNotSaved) {
     const struct {
         const char* name;
         HeardFrame frame;
+        bool listed;
     } rows[] = {
-        {"TAB in the callsign", From("Q1\tAB", "CQ")},
-        {"LF in the callsign", From("Q2\nCD", "CQ")},
-        {"CR in the destination", From("Q3EF", "Q1\rX")},
-        {"NUL in the path", From("Q4GH", "CQ", {{std::string("DI\0GI", 5), true}})},
-        {"DEL in the callsign", From("Q5\x7FJK", "CQ")},
+        {"TAB in the callsign", From("Q1\tAB", "CQ"), false},
+        {"LF in the callsign", From("Q2\nCD", "CQ"), false},
+        {"DEL in the callsign", From("Q5\x7FJK", "CQ"), false},
+        {"no callsign at all", From("", "CQ"), false},
+        {"seven letters", From("Q1ABCDE", "CQ"), false},
+        {"SSID 16", From("Q1AB-16", "CQ"), false},
+        {"a space inside", From("Q1 AB", "CQ"), false},
+        {"CR in the destination", From("Q3EF", "Q1\rX"), true},
+        {"NUL in the path", From("Q4GH", "CQ", {{std::string("DI\0GI", 5), true}}), true},
     };
     for (const auto& row : rows) {
         HeardList list;
         list.Record(From("Q9ZZ", "CQ"), At(9, 0, 0));
         list.Record(row.frame, At(9, 0, 1));
         list.Record(From("Q8YY", "ID"), At(9, 0, 2));
-        EXPECT_EQ(list.Stations().size(), 3u) << row.name;
+        EXPECT_EQ(list.Stations().size(), row.listed ? 3u : 2u) << row.name;
         HeardList again;
         again.Load(list.SavedText());
         EXPECT_EQ(Callsigns(again), (std::vector<std::string>{"Q8YY", "Q9ZZ"})) << row.name;
         EXPECT_EQ(again.SavedText(), list.SavedText()) << row.name;
     }
+}
+
+// A line that would not write back as it was read is skipped too.
+TEST(HeardList, SavedLinesWhoseStationIsNoCallsignAreSkipped) {
+    HeardList list;
+    list.Load(
+        "q1ab\t1\t2024-05-01 10:00:00\tCQ\t\n"
+        "Q1AB-16\t1\t2024-05-01 10:00:00\tCQ\t\n"
+        "Q1AB-0\t1\t2024-05-01 10:00:00\tCQ\t\n"
+        "\x01\t1\t2024-05-01 10:00:00\tCQ\t\n"
+        "Q3EF\t1\t2024-05-01 -1:00:00\tCQ\t\n"
+        "Q2CD-7\t4\t2024-05-01 10:00:00\tCQ\t\n");
+    EXPECT_EQ(Callsigns(list), (std::vector<std::string>{"Q2CD-7"}));
 }
 
 TEST(HeardListStore, SavesOnceAMinuteAndLoadsOnTheNextStart) {

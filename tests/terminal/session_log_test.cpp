@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "link/connection.h"
 #include "setup/operator_settings.h"
 #include "support/ax25_frames.h"
+#include "support/fakes.h"
 #include "support/temp_folder.h"
 #include "support/test_station.h"
 #include "terminal/converse_input.h"
@@ -57,6 +59,73 @@ TEST(SessionLog, FailedWriteIsReportedOnceAndTheLogCloses) {
     EXPECT_FALSE(log.IsOpen());
     log.Text(SessionDirection::Received, "more", At(1, 18, 2, 10));
     EXPECT_EQ(log.TakeFailureReport(), "");
+}
+
+// Whatever a remote sends, the log reads as plain text: no escape sequence acts
+// on whoever views it.
+TEST(SessionLog, ControlBytesAreWrittenAsTheirHexValue) {
+    const struct {
+        const char* name;
+        std::string received;
+        std::string logged;
+    } rows[] = {
+        {"an escape sequence", "\x1B[2Jred", "< <1B>[2Jred\r\n"},
+        {"NUL and BEL", std::string("a\0b\x07", 4), "< a<00>b<07>\r\n"},
+        {"the last C0 control", "x\x1F", "< x<1F>\r\n"},
+        {"TAB stays", "a\tb", "< a\tb\r\n"},
+        {"CR and LF end lines", "a\rb\nc", "< a\r\n< b\r\n< c\r\n"},
+        {"DEL and high bytes stay", "\x7F\xE9", "< \x7F\xE9\r\n"},
+    };
+    for (const auto& row : rows) {
+        TempFolder folder;
+        SessionLog log;
+        log.Begin(folder.path(), "Q1AB", SessionOrigin::Caller, At(1, 18, 2, 9));
+        log.Text(SessionDirection::Received, row.received, At(1, 18, 2, 10));
+        log.End(At(1, 18, 3, 0));
+        EXPECT_EQ(folder.Read("2024-05-01.txt"), "*** 18:02:09 Connection from Q1AB\r\n" +
+                                                     row.logged +
+                                                     "*** 18:03:00 Disconnected from Q1AB\r\n")
+            << row.name;
+    }
+}
+
+// Each write asks the disk; the one that would eat into the space kept stops
+// the log with one report, and nothing of it is written.
+TEST(SessionLog, StopsBeforeTheFreeSpaceKeptIsEaten) {
+    constexpr std::uintmax_t kKept = 50u * 1024 * 1024;
+    const std::string opening = "*** 18:02:09 Connection from Q1AB\r\n";
+    const std::string line = "< hello\r\n";
+    const struct {
+        const char* name;
+        std::optional<std::uintmax_t> available;  // before the opening is written
+        std::string logged;
+        bool stops;
+    } rows[] = {
+        {"room for both writes", kKept + opening.size() + line.size(), opening + line, false},
+        {"room for the opening only", kKept + opening.size() + line.size() - 1, opening, true},
+        {"less than the space kept", kKept - 1, "", true},
+        {"a disk that cannot be measured", std::nullopt, opening + line, false},
+    };
+    for (const auto& row : rows) {
+        TempFolder folder;
+        FakeDiskSpace disk;
+        disk.available = row.available;
+        SessionLog log;
+        log.Begin(folder.path(), "Q1AB", SessionOrigin::Caller, At(1, 18, 2, 9),
+                  {.disk = &disk, .keptMB = 50});
+        if (log.IsOpen() && disk.available) *disk.available -= opening.size();
+        log.Text(SessionDirection::Received, "hello\r", At(1, 18, 2, 10));
+
+        const auto file = folder / "2024-05-01.txt";
+        EXPECT_EQ(std::filesystem::exists(file) ? folder.Read("2024-05-01.txt") : "", row.logged)
+            << row.name;
+        EXPECT_EQ(log.IsOpen(), !row.stops) << row.name;
+        EXPECT_EQ(log.TakeFailureReport(),
+                  row.stops ? "*** Session log stopped: less than 50 MB would be left free in " +
+                                  folder.path().string()
+                            : "")
+            << row.name;
+    }
 }
 
 struct SessionOverTheLink : testing::Test {
@@ -154,6 +223,23 @@ TEST_F(SessionOverTheLink, FailedLogIsReportedOnceAndTheSessionGoesOn) {
               1);
     EXPECT_TRUE(t.s.link(0).SessionActive);
     EXPECT_EQ(t.out.All("received"), "and heard\r\n");
+}
+
+TEST_F(SessionOverTheLink, LogKeepsTheFreeSpaceSetForReceivedFiles) {
+    LogsOn();
+    t.settings.Save("Yapp", "FreeSpaceKeptMB", "10");
+    t.disk.available = 10u * 1024 * 1024 + 100;
+    t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal));
+    t.disk.available = 10u * 1024 * 1024;
+    t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 0), 0xF0, "not logged\r"));
+
+    EXPECT_EQ(Log(), "*** 18:02:09 Connection from Q1AB\r\n");
+    EXPECT_NE(t.out.All("converse")
+                  .find("*** Session log stopped: less than 10 MB would be left "
+                        "free in " +
+                        (folder / "Logs").string()),
+              std::string::npos);
+    EXPECT_TRUE(t.s.link(0).SessionActive);
 }
 
 }  // namespace

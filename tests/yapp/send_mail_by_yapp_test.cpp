@@ -2,6 +2,8 @@
 // folder and filter, and what the chosen file leads to.
 #include "yapp/send_mail_by_yapp.h"
 
+#include "support/ax25_frames.h"
+#include "support/test_station.h"
 #include "yapp_fixture.h"
 
 class SendMailByYappButton : public YappFixture {
@@ -62,4 +64,45 @@ TEST_F(SendMailByYappButton, ChosenFileIsSent) {
     SendMailByYapp(s, 0);
     EXPECT_EQ(SentSpelled(), std::vector<std::string>{"I 05 01"});
     EXPECT_EQ(s.yapp(0).YappTxFileName, "NOTE.TXT");
+}
+
+// The file dialog stays open while the session ends (and another station
+// connects on the channel): the file chosen for the first never goes to the
+// second, nor to the same station calling anew.
+TEST(SendMailByYappDialog, FileChosenForAnEndedSessionIsNotSent) {
+    const struct {
+        const char* name;
+        std::vector<Bytes> whileOpen;
+        bool sent;
+    } rows[] = {
+        {"nothing happens", {}, true},
+        {"the session ends", {Ax25("N0CALL", "Q1AB", Marking::Command, kDISC | kPollFinal)}, false},
+        {"another station connects",
+         {Ax25("N0CALL", "Q1AB", Marking::Command, kDISC | kPollFinal),
+          Ax25("N0CALL", "Q2CD", Marking::Command, kSABM | kPollFinal)},
+         false},
+        {"the same station calls again",
+         {Ax25("N0CALL", "Q1AB", Marking::Command, kDISC | kPollFinal),
+          Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal)},
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder temp;
+        std::filesystem::create_directory(temp / "prog");
+        temp.Write("progSENDterminal.DAT", temp.path().string() + "\r\n");
+        temp.Write("NOTE.TXT", "hello");
+        TestStation t("N0CALL", temp / "prog");
+        t.Connect("Q1AB");
+        t.files.choice = (temp / "NOTE.TXT").string();
+        t.files.whileOpen = [&] {
+            for (const Bytes& frame : row.whileOpen) t.Receive(frame);
+        };
+        SendMailByYapp(t.s, 0);
+        EXPECT_EQ(t.s.yapp(0).YappMode == 2, row.sent);
+        EXPECT_EQ(t.out.All("converse")
+                          .find("*** File not sent: the session it was chosen for "
+                                "has ended") == std::string::npos,
+                  row.sent);
+    }
 }

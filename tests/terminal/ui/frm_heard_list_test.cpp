@@ -76,6 +76,23 @@ TEST_F(HeardListWindowTest, ABurstOfStationsIsDrawnInFewRedraws) {
     EXPECT_LT(redraws.count(), kStations);
 }
 
+// A steady stream of frames redraws the table at most once a second, and the
+// last of a burst still shows within the second.
+TEST_F(HeardListWindowTest, ChangesRightAfterADrawWaitForTheSecondToPass) {
+    FrmHeardList* list = OpenList();
+    const auto heard = [&](const char* source) {
+        s->heard.list.Record({.source = source, .destination = "CQ"}, clock.Now());
+    };
+    heard("Q1AB");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GrdHeard->rowCount() == 1; }));
+    heard("Q2CD");
+    heard("Q3EF");
+    QTest::qWait(300);
+    EXPECT_EQ(list->GrdHeard->rowCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GrdHeard->rowCount() == 3; }, 2000));
+    EXPECT_EQ(list->GrdHeard->item(0, 0)->text(), "Q3EF");
+}
+
 TEST_F(HeardListWindowTest, ListSurvivesTheWindowClosingAndLoadingAgain) {
     HeardFrame frame{.source = "Q2CD",
                      .destination = "CQ",
@@ -91,20 +108,20 @@ TEST_F(HeardListWindowTest, ListSurvivesTheWindowClosingAndLoadingAgain) {
     EXPECT_EQ(Row(*list, 0), (QStringList{"Q2CD", "1", "2024-05-01 18:02:09", "CQ", "DIGI1*"}));
 }
 
-// Whatever bytes a frame's addresses hold, each shows as the panes' mark for it.
+// Whatever bytes a frame's destination and path hold, each shows as the panes'
+// mark for it (a source with one is no callsign and is not listed).
 TEST_F(HeardListWindowTest, ControlBytesInAddressesShowAsMarks) {
     FrmHeardList* list = OpenList();
-    const HeardFrame frame{.source = "Q1\tAB",
+    const HeardFrame frame{.source = "Q1AB",
                            .destination = std::string("C\r\nQ\0", 5),
                            .path = {{"DI\x7FGI", true}},
                            .kind = FrameClass::U,
                            .monitorLine = ""};
     s->heard.list.Record(frame, clock.Now());
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->GrdHeard->rowCount() == 1; }));
-    EXPECT_EQ(
-        Row(*list, 0),
-        (QStringList{QString::fromUtf8("Q1\u2409AB"), "1", "2024-05-01 18:02:09",
-                     QString::fromUtf8("C\u240D\u240AQ\u2400"), QString::fromUtf8("DI\u2421GI*")}));
+    EXPECT_EQ(Row(*list, 0), (QStringList{"Q1AB", "1", "2024-05-01 18:02:09",
+                                          QString::fromUtf8("C\u240D\u240AQ\u2400"),
+                                          QString::fromUtf8("DI\u2421GI*")}));
 }
 
 }  // namespace

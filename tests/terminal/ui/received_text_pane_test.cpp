@@ -48,6 +48,21 @@ TEST_F(ReceivedTextPane, LineLongerThanAFrameIsOneLine) {
     EXPECT_EQ(frm->TxtConverse->document()->blockCount(), 2);
 }
 
+// An endless line is broken at 4,096 characters, every character kept; a
+// message of ours between the remote's texts starts the count afresh.
+TEST_F(ReceivedTextPane, LineLongerThanTheLimitIsBrokenThere) {
+    const std::string a(5000, 'a');
+    for (std::size_t at = 0; at < a.size(); at += 200) Receive(a.substr(at, 200));
+    Receive("\r");
+    EXPECT_EQ(Converse(), std::string(4096, 'a') + "\r\n" + std::string(904, 'a') + "\r\n");
+
+    frm->TxtConverse->clear();
+    for (int i = 0; i < 20; ++i) Receive(std::string(200, 'b'));
+    s->out(0).AppendConverseText("\r\n*** note\r\n");
+    Receive(std::string(200, 'c'));
+    EXPECT_EQ(Converse(), std::string(4000, 'b') + "\r\n*** note\r\n" + std::string(200, 'c'));
+}
+
 struct CutRow {
     std::string name;
     std::string received;
