@@ -2,7 +2,6 @@
 // rules, each brought into its limits, the adaptation as "Yes" or "No".
 #include "setup/link_settings.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/text.h"
@@ -16,8 +15,7 @@ namespace {
 template <typename Number>
 Number ReadNumber(UserSettings& settings, std::string_view key, Number fallback, Number low,
                   Number high) {
-    const auto value = ParseSettingNumber<Number>(settings.Get(user_keys::kLink, key, ""));
-    return value ? std::clamp(*value, low, high) : fallback;
+    return ReadSettingNumber(settings, user_keys::kLink, key, fallback, low, high);
 }
 
 template <typename Number>

@@ -18,7 +18,8 @@ TestStation::TestStation(const std::string& myCallsign, std::filesystem::path pr
                  .dialogs = &dialogs,
                  .userSettings = &settings,
                  .files = &files,
-                 .attention = &attention},
+                 .attention = &attention,
+                 .diskSpace = &disk},
         std::move(programFolder)) {
     SetTime(time_);
     InitLinks(s.links);

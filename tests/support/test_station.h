@@ -22,6 +22,7 @@ struct TestStation {
     InMemoryUserSettings settings;
     RecordingAttention attention;
     FakeFileChooser files;
+    FakeDiskSpace disk;
     Station s;
 
     // The frame arrives over the carrier and is processed at once.
