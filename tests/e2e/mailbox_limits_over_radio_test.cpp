@@ -102,7 +102,10 @@ TEST(MailboxLimitsOverRadio, YappFileNamedLikeTheCallsignFileIsRefused) {
 
     caller.Call(kMailbox);
     ASSERT_TRUE(caller.WaitConnected(30s)) << failure();
-    ASSERT_TRUE(caller.WaitReceivedText(kGreeting.size() - 2, 30s)) << failure();
+    const auto greeted = [](const Station&, const RecordingOutput& out) {
+        return out.All("received").find("Command: ") != std::string::npos;
+    };
+    ASSERT_TRUE(caller.WaitUntil(greeted, 30s)) << failure();
     caller.With([&](Station& s) {
         YappStartSend(s, 0, (folder.path() / "send" / "stationc.txt").string());
     });
