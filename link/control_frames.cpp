@@ -14,10 +14,11 @@ CalledParty WhoIsCalled(LinkLayer& layer, Link& link, const Bytes& frame) {
     return layer.events().Called(link.Channel, DecodeCallsign(frame, 0), DecodeCallsign(frame, 7));
 }
 
-// Told above first; a mailbox caller is greeted by the mailbox instead.
+// Told above first; a mailbox caller is greeted by the mailbox instead, and a
+// connection called again was reported when it began.
 void ReportConnected(LinkLayer& layer, Link& link, LinkOpening opening) {
     layer.events().Connected(link.Channel, opening);
-    if (opening == LinkOpening::MailboxCalled) return;
+    if (opening == LinkOpening::MailboxCalled || opening == LinkOpening::Reestablished) return;
     layer.out(link).AppendConverseText("\r\n*** Connected to " + link.RemoteCallsign + "\r\n");
     layer.out(link).ShowStatus("Connected to " + link.RemoteCallsign);
 }
@@ -31,8 +32,22 @@ void EndWithMessage(LinkLayer& layer, Link& link, const std::string& message) {
     layer.out(link).ShowStatus("Ready");
 }
 
+// The AX.25 2.0 standard's link reset: a SABM on a connection that is up
+// clears its sequence variables and is answered with UA; the connection goes on.
+bool CallsAgain(const Link& link, const Bytes& frame) {
+    return link.SessionActive && !link.DisconnectPending &&
+           SessionRemoteIs(link, DecodeCallsign(frame, 7)) &&
+           SessionLocalIs(link, DecodeCallsign(frame, 0));
+}
+
+LinkOpening OpeningOf(const Link& link, const Bytes& frame, CalledParty called) {
+    if (CallsAgain(link, frame)) return LinkOpening::Reestablished;
+    return called == CalledParty::Mailbox ? LinkOpening::MailboxCalled : LinkOpening::StationCalled;
+}
+
 void AcceptSABM(LinkLayer& layer, Link& link, const Bytes& frame, CalledParty called) {
     auto& c = link;
+    const LinkOpening opening = OpeningOf(link, frame, called);
     c.SessionAddress = AnswerAddress(frame);
     c.RemoteCallsign = DecodeCallsign(frame, 7);
     c.SessionActive = true;
@@ -41,9 +56,7 @@ void AcceptSABM(LinkLayer& layer, Link& link, const Bytes& frame, CalledParty ca
     TakeLinkParameters(layer, link);
     NoteConnectionHeard(layer, link);
     SendUA(layer, frame);
-    ReportConnected(
-        layer, link,
-        called == CalledParty::Mailbox ? LinkOpening::MailboxCalled : LinkOpening::StationCalled);
+    ReportConnected(layer, link, opening);
 }
 
 void HandleSABM(LinkLayer& layer, Link& link, const Bytes& frame) {

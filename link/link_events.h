@@ -13,8 +13,10 @@
 enum class CalledParty { Nobody, Station, Mailbox, Refused };
 
 // How a connection came about: the operator's call answered, or a remote's
-// call to the station or to the mailbox accepted.
-enum class LinkOpening { Operator, StationCalled, MailboxCalled };
+// call to the station or to the mailbox accepted. Reestablished: the remote
+// called again on a connection that was up; the link was reset, but the
+// session and what rides on it go on.
+enum class LinkOpening { Operator, StationCalled, MailboxCalled, Reestablished };
 
 class LinkEvents {
   public:
@@ -27,8 +29,8 @@ class LinkEvents {
     // The channel the operator watches: a frame of no link, with every link
     // engaged, is handled there.
     virtual int ChannelInView() = 0;
-    // The connection is up; for a mailbox caller the mailbox greets it, for the
-    // others the link reports the connection itself once this returns.
+    // The connection is up; for a mailbox caller the mailbox greets it, for a
+    // new connection of the others the link reports it itself once this returns.
     virtual void Connected(int channel, LinkOpening opening) = 0;
     // Received text in sequence, its line ends converted.
     virtual void TextReceived(int channel, const std::string& text) = 0;

@@ -7,8 +7,10 @@
 #include "link/callsign_text.h"
 #include "link/connection.h"
 #include "link/information_transfer.h"
+#include "link/service_tick.h"
 #include "mailbox/message_store.h"
 #include "platform/text.h"
+#include "setup/mailbox_limits.h"
 #include "station/station.h"
 
 namespace {
@@ -54,24 +56,51 @@ std::string CallerLine(const std::string& text) {
     return input;
 }
 
-void HandleEntryLine(Station& s, int ch, std::string input) {
-    MailboxSession& m = s.mailboxSession(ch);
-    if (input.starts_with(">")) input = std::string(TrimSpaces(input.substr(1)));
-    if (ToUpperAscii(input) != "/EX") {
-        if (!m.MailboxMessageText.empty()) m.MailboxMessageText += CRLF;
-        m.MailboxMessageText += input;
-        Reply(s, ch, "> ");
-        return;
+const char* SavingReply(MessageSaving saving) {
+    switch (saving) {
+        case MessageSaving::Saved:
+            return "\r\n*** Message saved ***\r\n";
+        case MessageSaving::MailboxFull:
+            return "\r\n*** Mailbox full - message not saved ***\r\n";
+        case MessageSaving::NotSaved:
+            break;
     }
-    if (TrimSpaces(m.MailboxMessageText).empty())
+    return "\r\n*** Message could not be saved ***\r\n";
+}
+
+void EndEntry(Station& s, int ch) {
+    MailboxSession& m = s.mailboxSession(ch);
+    if (m.MessageRefused)
+        m.MessageRefused = false;  // told when it was refused
+    else if (TrimSpaces(m.MailboxMessageText).empty())
         Reply(s, ch, "\r\n*** Message was empty - not saved ***\r\n");
-    else if (SaveMailboxMessage(s, ch, m.MailboxMessageText))
-        Reply(s, ch, "\r\n*** Message saved ***\r\n");
     else
-        Reply(s, ch, "\r\n*** Message could not be saved ***\r\n");
+        Reply(s, ch, SavingReply(SaveMailboxMessage(s, ch, m.MailboxMessageText)));
     m.PersonalMailboxState = MailboxDialogue::MENU;
     m.MailboxMessageText.clear();
     SendMailboxPrompt(s, ch);
+}
+
+// A message that passes the largest allowed is refused there and then, and
+// what the caller sends of it until /EX is dropped unanswered: a caller
+// sending a file as text is not answered line by line.
+void HandleEntryLine(Station& s, int ch, std::string input) {
+    MailboxSession& m = s.mailboxSession(ch);
+    if (input.starts_with(">")) input = std::string(TrimSpaces(input.substr(1)));
+    if (ToUpperAscii(input) == "/EX") return EndEntry(s, ch);
+    if (m.MessageRefused) return;
+    const std::size_t separator = m.MailboxMessageText.empty() ? 0 : CRLF.size();
+    if (m.MailboxMessageText.size() + separator + input.size() > m.LargestMessageBytes) {
+        m.MessageRefused = true;
+        std::string().swap(m.MailboxMessageText);
+        Reply(s, ch,
+              "\r\n*** Message longer than " + std::to_string(m.LargestMessageBytes / 1024) +
+                  " KB - not saved ***\r\n");
+        return;
+    }
+    if (separator) m.MailboxMessageText += CRLF;
+    m.MailboxMessageText += input;
+    Reply(s, ch, "> ");
 }
 
 void HandleHelpLine(Station& s, int ch, const std::string& input) {
@@ -83,6 +112,12 @@ void HandleHelpLine(Station& s, int ch, const std::string& input) {
     SendMailboxPrompt(s, ch);
 }
 
+// The DISC follows once the goodbye is acknowledged (the goodbye rule).
+void SayGoodbye(Station& s, int ch) {
+    s.mailboxSession(ch).PersonalMailboxState = MailboxDialogue::BYE;
+    Reply(s, ch, Goodbye(s));
+}
+
 void HandleMenuCommand(Station& s, int ch, const std::string& input) {
     MailboxSession& m = s.mailboxSession(ch);
     const std::string command = ToUpperAscii(input);
@@ -91,10 +126,10 @@ void HandleMenuCommand(Station& s, int ch, const std::string& input) {
     } else if (command == "T") {
         m.PersonalMailboxState = MailboxDialogue::ENTRY;
         m.MailboxMessageText.clear();
+        m.MessageRefused = false;
         Reply(s, ch, "\r\nEnter your message.\r\nEnter /EX on a new line when finished.\r\n\r\n> ");
     } else if (command == "B") {
-        m.PersonalMailboxState = MailboxDialogue::BYE;
-        Reply(s, ch, Goodbye(s));
+        SayGoodbye(s, ch);
     } else if (command == "?") {
         m.PersonalMailboxState = MailboxDialogue::HELP;
         Reply(s, ch,
@@ -121,6 +156,11 @@ void OpenMailboxConnection(Station& s, int ch) {
     m.PersonalMailboxState = MailboxDialogue::MENU;
     m.MailboxMessageText.clear();
     m.EndingOnFullQueue = false;
+    m.MessageRefused = false;
+    const MailboxLimits limits = ReadMailboxLimits(s.userSettings());
+    m.IdleLimitSeconds = static_cast<float>(limits.idleMinutes) * 60;
+    m.LargestMessageBytes = static_cast<std::size_t>(limits.largestMessageKB) * 1024;
+    m.LastLineTime = s.clock().Seconds();
     const std::string& caller = s.link(ch).RemoteCallsign;
     s.out(ch).AppendConverseText("\r\n*** Personal Mailbox connection from " + caller + "\r\n");
     s.out(ch).ShowStatus("Personal Mailbox: " + caller);
@@ -142,6 +182,7 @@ bool MailboxGoodbyeRule(Station& s, int ch) {
 void HandleMailboxInput(Station& s, int ch, const std::string& text) {
     const MailboxSession& m = s.mailboxSession(ch);
     if (!m.PersonalMailboxSession || !s.link(ch).SessionActive || m.EndingOnFullQueue) return;
+    s.mailboxSession(ch).LastLineTime = s.clock().Seconds();
     const std::string input = CallerLine(text);
     switch (s.mailboxSession(ch).PersonalMailboxState) {
         case MailboxDialogue::ENTRY:
@@ -160,4 +201,17 @@ void HandleMailboxInput(Station& s, int ch, const std::string& text) {
 void SendMailboxPrompt(Station& s, int ch) {
     if (s.mailboxSession(ch).PersonalMailboxSession && s.link(ch).SessionActive)
         Reply(s, ch, "\r\nCommands:- T,B,?\r\nCommand: ");
+}
+
+void EndIdleMailboxCaller(Station& s, int ch) {
+    MailboxSession& m = s.mailboxSession(ch);
+    const Link& link = s.link(ch);
+    if (!m.PersonalMailboxSession || !link.SessionActive || link.DisconnectPending ||
+        m.PersonalMailboxState == MailboxDialogue::BYE || m.IdleLimitSeconds <= 0)
+        return;
+    const float now = s.clock().Seconds();
+    // A file the caller sends by YAPP has no lines; a caller gone mid-transfer
+    // is the link's to find.
+    if (s.yapp(ch).YappMode == 2) m.LastLineTime = now;
+    if (ElapsedSeconds(m.LastLineTime, now) >= m.IdleLimitSeconds) SayGoodbye(s, ch);
 }

@@ -1,7 +1,7 @@
 // Where the link layer meets the personal mailbox service: the connection
 // check for an incoming SABM, the connection-open step, the goodbye rule and
-// the hand-over of a mailbox caller's text; plus the service's start-up and
-// its menu prompt.
+// the hand-over of a mailbox caller's text; plus the service's start-up, its
+// menu prompt and the end of an idle caller.
 #pragma once
 
 #include <string>
@@ -22,3 +22,6 @@ bool MailboxGoodbyeRule(Station& s, int ch);
 void HandleMailboxInput(Station& s, int ch, const std::string& text);
 // Queues the menu prompt to the caller of a mailbox connection.
 void SendMailboxPrompt(Station& s, int ch);
+// Run by the service tick: a caller that has sent no line for the operator's
+// idle minutes gets the goodbye, and the DISC once it is acknowledged.
+void EndIdleMailboxCaller(Station& s, int ch);

@@ -3,6 +3,7 @@
 // and the dialogue with that connection's caller.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,4 +20,11 @@ struct MailboxSession {
     std::string MailboxMessageText;  // the message being entered, lines joined by CR LF
     // Ended for a send queue the caller let fill: only its goodbye is still to go.
     bool EndingOnFullQueue = false;
+    // The message passed the largest allowed and was refused: its further
+    // lines are dropped until its /EX.
+    bool MessageRefused = false;
+    // The operator's limits as the call was accepted, and the caller's latest line.
+    float IdleLimitSeconds = 0;  // 0: the caller may stay silent for ever
+    std::size_t LargestMessageBytes = 0;
+    float LastLineTime = 0;
 };

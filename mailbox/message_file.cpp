@@ -39,6 +39,15 @@ void TakeHeaderLine(const std::string& line, MailboxMessage& m) {
         if (line.starts_with(key)) *value = line.substr(key.size());
 }
 
+// The header values of the lines before the body; the index of its begin
+// marker, or the number of lines when there is none.
+std::size_t TakeHeader(const std::vector<std::string>& lines, MailboxMessage& m) {
+    std::size_t begin = 0;
+    while (begin < lines.size() && !IsMarker(lines[begin], kBegin))
+        TakeHeaderLine(lines[begin++], m);
+    return begin;
+}
+
 }  // namespace
 
 std::string FormatMessageFile(const MailboxMessage& m) {
@@ -52,12 +61,16 @@ std::string FormatMessageFile(const MailboxMessage& m) {
     return f;
 }
 
+MailboxMessage ParseMessageHeader(const std::string& head) {
+    MailboxMessage m;
+    TakeHeader(SplitLines(head), m);
+    return m;
+}
+
 MailboxMessage ParseMessageFile(const std::string& content) {
     const auto lines = SplitLines(content);
     MailboxMessage m;
-    std::size_t begin = 0;
-    while (begin < lines.size() && !IsMarker(lines[begin], kBegin))
-        TakeHeaderLine(lines[begin++], m);
+    const std::size_t begin = TakeHeader(lines, m);
     if (begin == lines.size()) return m;
 
     // A file cut short of its end marker keeps every line it has.

@@ -14,3 +14,5 @@ struct MailboxMessage {
 
 std::string FormatMessageFile(const MailboxMessage& message);
 MailboxMessage ParseMessageFile(const std::string& content);
+// The header values only, from the file or its head; the body is left empty.
+MailboxMessage ParseMessageHeader(const std::string& head);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "mailbox/mailbox_quota.h"
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 #include "platform/text.h"
@@ -13,8 +14,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Header lines are short: a file's head holds them all, however long its body.
+constexpr std::size_t kHeadBytes = 4096;
+// A message number takes at most this many digits more than the empty NUMBER= line.
+constexpr std::size_t kNumberDigits = 10;
+
 bool IsMessageFileName(const std::string& name) {
     return name.size() >= 7 && name.starts_with("MSG") && name.ends_with(".MSG");
+}
+
+// Every "MSG*.MSG" regular file of the folder, in name order.
+std::vector<fs::path> MessageFiles(const Station& s) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(MailboxFolder(s), ec))
+        if (entry.is_regular_file(ec) && IsMessageFileName(entry.path().filename().string()))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace
@@ -27,7 +44,7 @@ fs::path MessageFilePath(const Station& s, int number) {
     return MailboxFolder(s) / name;
 }
 
-bool SaveMailboxMessage(Station& s, int ch, const std::string& text) {
+MessageSaving SaveMailboxMessage(Station& s, int ch, const std::string& text) {
     std::error_code ec;
     fs::create_directory(MailboxFolder(s), ec);
 
@@ -42,6 +59,14 @@ bool SaveMailboxMessage(Station& s, int ch, const std::string& text) {
     m.Date = date;
     m.Time = time;
     m.Body = text;
+    switch (RoomForMessage(s, FormatMessageFile(m).size() + kNumberDigits)) {
+        case MailboxRoom::Enough:
+            break;
+        case MailboxRoom::Full:
+            return MessageSaving::MailboxFull;
+        case MailboxRoom::DiskShort:
+            return MessageSaving::NotSaved;
+    }
 
     // The lowest free number is claimed only as the file takes its name: a
     // number another save took meanwhile sends this one on to the next.
@@ -50,22 +75,28 @@ bool SaveMailboxMessage(Station& s, int ch, const std::string& text) {
         m.Number = std::to_string(number);
         const std::error_code error =
             CreateFileAtomically(MessageFilePath(s, number), FormatMessageFile(m));
-        if (error != std::errc::file_exists) return !error;
+        if (error != std::errc::file_exists)
+            return error ? MessageSaving::NotSaved : MessageSaving::Saved;
     }
 }
 
 std::vector<MailboxMessage> ListMailboxMessages(const Station& s) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(MailboxFolder(s), ec))
-        if (entry.is_regular_file(ec) && IsMessageFileName(entry.path().filename().string()))
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-
     std::vector<MailboxMessage> messages;
-    for (const auto& f : files)
-        if (const auto content = ReadRegularFile(f)) messages.push_back(ParseMessageFile(*content));
+    for (const auto& f : MessageFiles(s))
+        if (const auto head = ReadRegularFileHead(f, kHeadBytes))
+            messages.push_back(ParseMessageHeader(*head));
     return messages;
+}
+
+MailboxUsage MeasureMailbox(const Station& s) {
+    MailboxUsage usage;
+    for (const auto& f : MessageFiles(s)) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(f, ec);
+        ++usage.messages;
+        if (!ec) usage.bytes += size;
+    }
+    return usage;
 }
 
 bool MailboxMessageExists(const Station& s, int number) {

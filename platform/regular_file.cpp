@@ -65,6 +65,17 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path) {
     }
 }
 
+std::optional<std::string> ReadRegularFileHead(const std::filesystem::path& path,
+                                               std::size_t count) {
+    const RegularFile file(path);
+    if (!file.IsOpen()) return std::nullopt;
+    std::string head(count, '\0');
+    const ssize_t n = file.ReadAt(head.data(), count, 0);
+    if (n < 0) return std::nullopt;
+    head.resize(static_cast<std::size_t>(n));
+    return head;
+}
+
 std::optional<Bytes> ReadRegularFilePiece(const std::filesystem::path& path, std::uint64_t offset,
                                           std::size_t count) {
     const RegularFile file(path);

@@ -15,6 +15,10 @@ bool IsRegularFile(const std::filesystem::path& path);
 // The whole file; nothing when it is not a regular file or cannot be read.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path);
 
+// Up to count bytes from the start: fewer when the file is shorter.
+std::optional<std::string> ReadRegularFileHead(const std::filesystem::path& path,
+                                               std::size_t count);
+
 // Exactly count bytes from offset; nothing when it is not a regular file, or
 // cannot be read, or holds fewer bytes there. errno tells why.
 std::optional<Bytes> ReadRegularFilePiece(const std::filesystem::path& path, std::uint64_t offset,

@@ -3,7 +3,6 @@
 // send queue in KB.
 #include "setup/link_settings.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/text.h"
@@ -17,8 +16,7 @@ namespace {
 template <typename Number>
 Number ReadNumber(UserSettings& settings, std::string_view key, Number fallback, Number low,
                   Number high) {
-    const auto value = ParseSettingNumber<Number>(settings.Get(user_keys::kLink, key, ""));
-    return value ? std::clamp(*value, low, high) : fallback;
+    return ReadSettingNumber(settings, user_keys::kLink, key, fallback, low, high);
 }
 
 template <typename Number>

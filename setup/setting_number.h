@@ -3,6 +3,7 @@
 // "inf", which no setting can hold; and the text a number is stored as.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <type_traits>
 
 #include "platform/text.h"
+#include "platform/user_settings.h"
 
 template <typename Number>
 std::optional<Number> ParseSettingNumber(std::string_view text) {
@@ -29,4 +31,13 @@ std::string SettingNumberText(Number value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, static_cast<std::size_t>(result.ptr - text));
+}
+
+// A stored number brought into [low, high]; the fallback when nothing is
+// stored or the text is no number.
+template <typename Number>
+Number ReadSettingNumber(UserSettings& settings, std::string_view section, std::string_view key,
+                         Number fallback, Number low, Number high) {
+    const auto value = ParseSettingNumber<Number>(settings.Get(section, key, ""));
+    return value ? std::clamp(*value, low, high) : fallback;
 }

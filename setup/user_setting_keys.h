@@ -14,6 +14,11 @@ inline constexpr std::string_view kTransmitColor = "TransmitColor";
 
 inline constexpr std::string_view kPersonalMailbox = "PersonalMailbox";
 inline constexpr std::string_view kEnabled = "Enabled";
+// How long a mailbox caller may idle and what the mailbox keeps.
+inline constexpr std::string_view kMailboxIdleMinutes = "IdleMinutes";
+inline constexpr std::string_view kMailboxLargestMessage = "LargestMessageKB";
+inline constexpr std::string_view kMailboxMostMessages = "MostMessages";
+inline constexpr std::string_view kMailboxLargestFolder = "LargestFolderMB";
 
 inline constexpr std::string_view kSettings = "Settings";
 inline constexpr std::string_view kMyCallsign = "MyCallsign";

@@ -1,7 +1,5 @@
 #include "setup/yapp_receive_settings.h"
 
-#include <algorithm>
-
 #include "setup/setting_number.h"
 #include "setup/user_setting_keys.h"
 
@@ -9,8 +7,7 @@ namespace {
 
 std::int32_t ReadNumber(UserSettings& settings, std::string_view key, std::int32_t fallback,
                         std::int32_t high) {
-    const auto value = ParseSettingNumber<std::int32_t>(settings.Get(user_keys::kYapp, key, ""));
-    return value ? std::clamp(*value, 0, high) : fallback;
+    return ReadSettingNumber(settings, user_keys::kYapp, key, fallback, 0, high);
 }
 
 }  // namespace

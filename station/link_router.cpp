@@ -22,6 +22,7 @@ SessionOrigin OriginOf(LinkOpening opening) {
         case LinkOpening::MailboxCalled:
             return SessionOrigin::MailboxCaller;
         case LinkOpening::Operator:
+        case LinkOpening::Reestablished:
             break;
     }
     return SessionOrigin::Operator;
@@ -52,7 +53,21 @@ CalledParty LinkRouter::Called(int, const std::string& destination, const std::s
 
 int LinkRouter::ChannelInView() { return s_.channels.Shown; }
 
+// A link reset takes a transfer's frames with it: what is left of the transfer is dropped.
+void LinkRouter::EndTransfer(int ch) {
+    try {
+        s_.progress(ch).StopTimer();
+    } catch (...) {
+        // The progress window may be gone; the reset goes on regardless.
+    }
+    s_.yapp(ch).Leftovers = YappLeftovers::None;
+    s_.yapp(ch).YappMode = 0;
+    YappReset(s_, ch);
+}
+
 void LinkRouter::Connected(int ch, LinkOpening opening) {
+    // Called again on a session that was up: its dialogue, log and notice stay as they are.
+    if (opening == LinkOpening::Reestablished) return EndTransfer(ch);
     NextSession(s_, ch);
     // Anything left of a transfer belonged to the link before.
     s_.yapp(ch).Leftovers = YappLeftovers::None;
@@ -78,15 +93,8 @@ void LinkRouter::Ended(int ch) { SessionEnded(s_, ch); }
 
 void LinkRouter::Reset(int ch) {
     NextSession(s_, ch);
-    try {
-        s_.progress(ch).StopTimer();
-    } catch (...) {
-        // The progress window may be gone; the reset goes on regardless.
-    }
-    s_.yapp(ch).Leftovers = YappLeftovers::None;
-    s_.yapp(ch).YappMode = 0;
+    EndTransfer(ch);
     s_.mailboxSession(ch).PersonalMailboxSession = false;
-    YappReset(s_, ch);
 }
 
 bool LinkRouter::TransferRunning(int ch) { return s_.yapp(ch).YappMode == 2; }

@@ -27,5 +27,7 @@ class LinkRouter : public LinkEvents {
     bool TransferTakesReject(int channel) override;
 
   private:
+    void EndTransfer(int ch);
+
     Station& s_;
 };

@@ -2,6 +2,7 @@
 
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
+#include "mailbox/mailbox_link.h"
 #include "station/station.h"
 
 namespace {
@@ -18,4 +19,5 @@ void ReadSerialKiss(Station& s) {
 void ServiceTick(Station& s) {
     ReadSerialKiss(s);
     LinkTick(s.links);
+    for (int ch = 0; ch < s.links.Count; ++ch) EndIdleMailboxCaller(s, ch);
 }

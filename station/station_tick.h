@@ -1,5 +1,6 @@
 // The station's service tick, run every 100 ms by the window's Timer1: a serial
-// carrier's waiting KISS bytes are read, then the link layer takes its tick.
+// carrier's waiting KISS bytes are read, then the link layer takes its tick,
+// then the mailbox ends the callers that stayed silent too long.
 #pragma once
 
 class Station;

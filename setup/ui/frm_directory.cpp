@@ -30,6 +30,7 @@
 #include "setup/ui/drive_list.h"
 #include "setup/ui/file_list.h"
 #include "setup/ui/link_settings_box.h"
+#include "setup/ui/mailbox_limits_box.h"
 #include "setup/ui/modem_settings_box.h"
 #include "setup/ui/operator_settings_box.h"
 #include "setup/ui/program_folder_box.h"
@@ -41,8 +42,8 @@
 #include "terminal/ui/frm_terminal.h"
 
 namespace {
-// The link, monitor, modem, encoding, YAPP receive and folder settings scroll in one column,
-// so the window keeps its size however many there are.
+// The link, monitor, modem, encoding, YAPP receive, mailbox and folder settings scroll in one
+// column, so the window keeps its size however many there are.
 QScrollArea* StationSettingsArea(Station& s) {
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
@@ -57,6 +58,7 @@ QScrollArea* StationSettingsArea(Station& s) {
     column->addWidget(new ModemSettingsBox(s.userSettings()));
     column->addWidget(new ConverseSettingsBox(s.userSettings()));
     column->addWidget(new YappReceiveBox(s.userSettings()));
+    column->addWidget(new MailboxLimitsBox(s.userSettings()));
     column->addWidget(ProgramFolderBox(s.ProgramFolder()));
     column->addStretch();
     auto* area = new QScrollArea;

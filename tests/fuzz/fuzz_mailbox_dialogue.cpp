@@ -1,10 +1,12 @@
-// Fuzz target: a caller of the personal mailbox saying anything. The input is a
-// script of steps: lines of any bytes (or the dialogue's own commands) in
-// I-frames that acknowledge what the mailbox sent, other frames from the
-// caller, ticks and new calls. The mailbox writes only numbered message files
-// in its folder, and every saved message names the caller and the owner,
-// whatever the caller typed into it; a file the caller sends by YAPP lands in
-// the receive folder and nowhere else.
+// Fuzz target: a caller of the personal mailbox saying anything. The input
+// opens with the mailbox's limits (small: a message of 1 to 4 KB, a few
+// messages, minutes of idling, a disk nearly full), then is a script of steps:
+// lines of any bytes (or the dialogue's own commands) in I-frames that
+// acknowledge what the mailbox sent, other frames from the caller, ticks and
+// new calls. The mailbox writes only numbered message files in its folder,
+// never more or larger than its limits allow, and every saved message names
+// the caller and the owner, whatever the caller typed into it; a file the
+// caller sends by YAPP lands in the receive folder and nowhere else.
 #include <cstdint>
 #include <filesystem>
 #include <regex>
@@ -13,6 +15,7 @@
 #include "fuzz_input.h"
 #include "link/ax25_codec.h"
 #include "mailbox/message_store.h"
+#include "setup/mailbox_limits.h"
 #include "support/ax25_frames.h"
 #include "support/temp_folder.h"
 #include "support/test_station.h"
@@ -69,10 +72,22 @@ void Step(Caller& caller, FuzzInput& in) {
     }
 }
 
+// Small limits, so that a short script meets them.
+MailboxLimits SmallLimits(FuzzInput& in, TestStation& t) {
+    const MailboxLimits limits{.idleMinutes = in.Byte() % 3,
+                               .largestMessageKB = 1 + in.Byte() % 4,
+                               .mostMessages = in.Byte() % 4,
+                               .largestFolderMB = 0};
+    SaveMailboxLimits(t.settings, limits);
+    t.settings.Save("Yapp", "FreeSpaceKeptMB", "0");
+    t.disk.available = std::uintmax_t{in.Byte()} * 64;
+    return limits;
+}
+
 // Only "PersonalMailbox", holding only message files whose header the mailbox
-// wrote, and the receive folder (a caller may send a file by YAPP) in the
-// program folder.
-void CheckFolder(const TempFolder& dir, Station& s) {
+// wrote, no more and none larger than allowed, and the receive folder (a
+// caller may send a file by YAPP) in the program folder.
+void CheckFolder(const TempFolder& dir, Station& s, const MailboxLimits& limits) {
     static const std::regex kMessageName("MSG[0-9]{4,}\\.MSG");
     const fs::path received = YappReceiveFolder(s);
     for (const auto& entry : fs::directory_iterator(dir.path()))
@@ -83,8 +98,14 @@ void CheckFolder(const TempFolder& dir, Station& s) {
     if (!fs::exists(MailboxFolder(s))) return;
     for (const auto& entry : fs::directory_iterator(MailboxFolder(s)))
         FUZZ_CHECK(std::regex_match(entry.path().filename().string(), kMessageName));
-    for (const MailboxMessage& m : ListMailboxMessages(s))
+    const auto messages = ListMailboxMessages(s);
+    if (limits.mostMessages > 0)
+        FUZZ_CHECK(messages.size() <= static_cast<std::size_t>(limits.mostMessages));
+    for (const MailboxMessage& m : messages) {
         FUZZ_CHECK(m.From == kCaller && m.To == "N0CALL");
+        const auto stored = ReadMailboxMessage(s, std::stoi(m.Number));
+        FUZZ_CHECK(stored && stored->Body.size() <= limits.largestMessageKB * 1024u);
+    }
 }
 
 }  // namespace
@@ -97,13 +118,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TestStation t("N0CALL", dir.path());
     t.s.mailbox.PersonalMailboxEnabled = true;
     t.s.mailbox.MailboxCallsign = kMailbox;
+    const MailboxLimits limits = SmallLimits(in, t);
     Caller caller{t};
     caller.Call();
     for (int steps = 0; !in.Done() && steps < 256; ++steps) {
         Step(caller, in);
+        FUZZ_CHECK(t.s.mailboxSession(0).MailboxMessageText.size() <=
+                   limits.largestMessageKB * 1024u);
         t.carrier.written.clear();
         t.out.Clear();
     }
-    CheckFolder(dir, t.s);
+    CheckFolder(dir, t.s, limits);
     return 0;
 }

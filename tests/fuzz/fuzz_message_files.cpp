@@ -1,6 +1,7 @@
 // Fuzz target: a message file of arbitrary bytes in the personal mailbox, read
 // by the message parser, the store's listing and the local viewer. Parsing is
-// stable: a parsed message written back and parsed again is the same message.
+// stable: a parsed message written back and parsed again is the same message,
+// and the listing, which reads a file's head only, finds the same header.
 #include <cstdint>
 #include <string>
 
@@ -32,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Station s(Platform{.output = &out}, dir.path());
     dir.Write("PersonalMailbox/MSG0001.MSG", content);
     const auto listed = ListMailboxMessages(s);
-    FUZZ_CHECK(listed.size() == 1 && Same(listed[0], parsed));
+    MailboxMessage header = parsed;
+    header.Body.clear();
+    FUZZ_CHECK(listed.size() == 1 && Same(listed[0], ParseMessageHeader(content.substr(0, 4096))));
+    if (content.size() <= 4096) FUZZ_CHECK(Same(listed[0], header));
     ShowLocalMailbox(s, 0);
     ShowMailboxMessage(s, 0, 1);
     FUZZ_CHECK(out.All("converse").find(parsed.Body) != std::string::npos);

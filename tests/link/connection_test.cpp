@@ -136,12 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {Hx(Ax25("Q9XYZ", "N0CALL", Rsp, 0x1F))},
                  true,
                  ""},
+        // The link is reset, but the session goes on: it is not announced again.
         SabmCase{"current_remote_restarts",
                  true,
                  Ax25("N0CALL", "Q1AB", Cmd, 0x3F),
                  {Hx(Ax25("Q1AB", "N0CALL", Rsp, 0x73))},
                  true,
-                 "\r\n*** Connected to Q1AB\r\n"},
+                 ""},
         SabmCase{
             "another_stations_callsign", false, Ax25("N0CALL-2", "Q1AB", Cmd, 0x3F), {}, false, ""},
         SabmCase{"mailbox_callsign_while_the_mailbox_is_off",

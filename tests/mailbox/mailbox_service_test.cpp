@@ -8,6 +8,8 @@
 #include "link/connection.h"
 #include "mailbox/mailbox_link.h"
 #include "mailbox/message_store.h"
+#include "setup/mailbox_limits.h"
+#include "setup/yapp_receive_settings.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
 #include "support/temp_folder.h"
@@ -68,7 +70,39 @@ class MailboxService : public testing::Test {
         Say(line);
         return Replies();
     }
+    // A whole call: the message's lines after T, then /EX and a DISC; the
+    // replies from the first line of the message to the prompt after /EX.
+    std::string Leave(const std::vector<std::string>& lines) {
+        Call();
+        Replies();
+        Exchange("T");
+        std::string replies;
+        for (const auto& line : lines) replies += Exchange(line);
+        replies += Exchange("/EX");
+        t.Receive(Ax25(kMailbox, caller, Cmd, kDISC | kPollFinal));
+        Replies();
+        return replies;
+    }
+    std::size_t MessagesStored() {
+        std::size_t n = 0;
+        std::error_code ec;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(folder.path() / "PersonalMailbox", ec)) {
+            (void)entry;
+            ++n;
+        }
+        return n;
+    }
 };
+
+const std::string kSaved = "\r\n*** Message saved ***\r\n" + kPrompt;
+
+// The replies to n lines of a message taken.
+std::string Echoes(int n) {
+    std::string echoes;
+    for (int i = 0; i < n; ++i) echoes += "> ";
+    return echoes;
+}
 
 TEST_F(MailboxService, CallerIsGreetedFromTheMailboxCallsign) {
     Call();
@@ -266,6 +300,190 @@ TEST_F(MailboxService, AfterTheMailboxTheOperatorsConnectionShowsText) {
     t.Connect("Q9XYZ");
     t.Receive(Ax25("N0CALL", "Q9XYZ", Cmd, IControl(0, 0), 0xF0, "hi"));
     EXPECT_EQ(t.out.All("received"), "hi");
+}
+
+// The mailbox's limits as a caller meets them: the message, the folder, the
+// disk. A message of 1024 bytes (five lines of 200, and 14, joined by CR LF)
+// is as large as 1 KB allows.
+TEST_F(MailboxService, LimitsAnswerTheCallerOnTheAir) {
+    constexpr std::uintmax_t kMB = 1024 * 1024;
+    const std::vector<std::string> fits(5, std::string(200, 'x'));
+    std::vector<std::string> exact = fits, over = fits;
+    exact.push_back(std::string(14, 'y'));
+    over.push_back(std::string(15, 'y'));
+    const std::string fiveEchoes = Echoes(5);
+    const std::string full = "\r\n*** Mailbox full - message not saved ***\r\n" + kPrompt;
+    const std::string notSaved = "\r\n*** Message could not be saved ***\r\n" + kPrompt;
+    const struct {
+        const char* name;
+        MailboxLimits limits;
+        std::vector<std::uintmax_t> stored;  // sizes of the message files already there
+        std::uintmax_t diskFree;
+        std::vector<std::string> lines;
+        std::string replies;
+        std::size_t messagesAfter;
+    } rows[] = {
+        {"message as large as allowed",
+         {.largestMessageKB = 1},
+         {},
+         1ull << 40,
+         exact,
+         fiveEchoes + "> " + kSaved,
+         1},
+        {"message a byte larger, refused as it passes",
+         {.largestMessageKB = 1},
+         {},
+         1ull << 40,
+         over,
+         fiveEchoes + "\r\n*** Message longer than 1 KB - not saved ***\r\n" + kPrompt,
+         0},
+        {"default limit is 32 KB",
+         {},
+         {},
+         1ull << 40,
+         std::vector<std::string>(170, std::string(200, 'z')),
+         Echoes(162) + "\r\n*** Message longer than 32 KB - not saved ***\r\n" + kPrompt,
+         0},
+        {"folder holds the most messages",
+         {.mostMessages = 2},
+         {100, 100},
+         1ull << 40,
+         {"hi"},
+         "> " + full,
+         2},
+        {"one message fewer than the most",
+         {.mostMessages = 3},
+         {100, 100},
+         1ull << 40,
+         {"hi"},
+         "> " + kSaved,
+         3},
+        {"no limit on messages",
+         {.mostMessages = 0},
+         {100, 100, 100},
+         1ull << 40,
+         {"hi"},
+         "> " + kSaved,
+         4},
+        {"folder bytes would pass the most",
+         {.largestFolderMB = 1},
+         {kMB - 50},
+         1ull << 40,
+         {"hi"},
+         "> " + full,
+         1},
+        {"disk would keep less than the reserve",
+         {},
+         {},
+         50 * kMB + 50,
+         {"hi"},
+         "> " + notSaved,
+         0},
+        {"disk keeps the reserve", {}, {}, 50 * kMB + 1000, {"hi"}, "> " + kSaved, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(folder.path() / "PersonalMailbox");
+        int number = 0;
+        for (const std::uintmax_t size : row.stored)
+            folder.Write("PersonalMailbox/MSG000" + std::to_string(++number) + ".MSG",
+                         std::string(size, 'm'));
+        SaveMailboxLimits(t.settings, row.limits);
+        t.disk.available = row.diskFree;
+        EXPECT_EQ(Leave(row.lines), row.replies);
+        EXPECT_EQ(MessagesStored(), row.messagesAfter);
+    }
+}
+
+// What a caller still sends of a refused message is dropped unanswered up to
+// its /EX, which brings the menu back; the next message is taken as before.
+TEST_F(MailboxService, RefusedMessageIsDroppedUpToItsEnd) {
+    SaveMailboxLimits(t.settings, {.largestMessageKB = 1});
+    Call();
+    Replies();
+    Exchange("T");
+    const std::string line(300, 'x');
+    EXPECT_EQ(Exchange(line), "> ");
+    EXPECT_EQ(Exchange(line), "> ");
+    EXPECT_EQ(Exchange(line), "> ");
+    EXPECT_EQ(Exchange(line), "\r\n*** Message longer than 1 KB - not saved ***\r\n");
+    EXPECT_EQ(Exchange(line), "");
+    EXPECT_EQ(Exchange("T"), "") << "a line of the refused message, not a command";
+    EXPECT_TRUE(t.s.mailboxSession(0).MailboxMessageText.empty());
+    EXPECT_EQ(Exchange("/EX"), kPrompt);
+    EXPECT_EQ(MessagesStored(), 0u);
+    Exchange("T");
+    Exchange("short");
+    EXPECT_EQ(Exchange("/EX"), kSaved);
+    EXPECT_EQ(ReadMailboxMessage(t.s, 1)->Body, "short");
+}
+
+// The link's idle poll is off here: these callers answer no polls.
+TEST_F(MailboxService, IdleCallerGetsTheGoodbyeThenTheDisc) {
+    t.s.links.parameters.t3Seconds = 0;
+    const std::string goodbye = "\r\n73 from N0CALL-3\r\nDisconnecting...\r\n";
+    const struct {
+        const char* name;
+        MailboxLimits limits;
+        double silence;
+        bool ended;
+    } rows[] = {
+        {"ten minutes by default, just short", {}, 599.8, false},
+        {"ten minutes by default", {}, 600.2, true},
+        {"two minutes", {.idleMinutes = 2}, 120.2, true},
+        {"never", {.idleMinutes = 0}, 3600, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveMailboxLimits(t.settings, row.limits);
+        Call();
+        Replies();
+        Exchange("T");
+        Exchange("half a message");
+        t.RunFor(row.silence);
+        control.clear();
+        EXPECT_EQ(Replies(), row.ended ? goodbye : "");
+        if (row.ended) {
+            ASSERT_FALSE(control.empty());
+            EXPECT_EQ(control.back(), ToHex(Ax25("Q1AB", kMailbox, Cmd, kDISC | kPollFinal)));
+            t.Receive(Ax25(kMailbox, caller, Rsp, kUA | kPollFinal));
+        } else {
+            t.Receive(Ax25(kMailbox, caller, Cmd, kDISC | kPollFinal));
+        }
+        Replies();
+        EXPECT_FALSE(t.s.link(0).SessionActive);
+        EXPECT_EQ(MessagesStored(), 0u);
+    }
+}
+
+TEST_F(MailboxService, EachLineRestartsTheIdleWait) {
+    t.s.links.parameters.t3Seconds = 0;
+    Call();
+    Replies();
+    t.RunFor(500);
+    EXPECT_EQ(Exchange("\r"), "\r\nCommand: ");
+    t.RunFor(500);
+    EXPECT_EQ(Replies(), "");
+    t.RunFor(100.2);
+    EXPECT_EQ(Replies(), "\r\n73 from N0CALL-3\r\nDisconnecting...\r\n");
+}
+
+// A caller's second SABM resets the link as AX.25 asks; the message being
+// entered goes on, and neither the operator nor the caller is told again.
+TEST_F(MailboxService, CallingAgainKeepsTheDialogue) {
+    Call();
+    Replies();
+    Exchange("T");
+    Exchange("first half");
+    t.out.Clear();
+    Call();
+    EXPECT_EQ(t.Sent(),
+              std::vector<std::string>{ToHex(Ax25("Q1AB", kMailbox, Rsp, kUA | kPollFinal))});
+    EXPECT_EQ(t.out.All("converse"), "");
+    EXPECT_EQ(t.attention.calls.size(), 1u);
+    EXPECT_EQ(Exchange("second half"), "> ");
+    EXPECT_EQ(Exchange("/EX"), kSaved);
+    EXPECT_EQ(ReadMailboxMessage(t.s, 1)->Body, "first half\r\nsecond half");
 }
 
 TEST_F(MailboxService, MailboxCallsignMatchesTrimmedInAnyCase) {

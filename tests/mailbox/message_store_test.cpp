@@ -39,7 +39,7 @@ class MessageStoreTest : public ::testing::Test {
 
 TEST_F(MessageStoreTest, SaveCreatesTheFolderAndWritesTheFileByteForByte) {
     clock.date = {2024, 5, 1, 8, 2, 9, 3};
-    ASSERT_TRUE(SaveMailboxMessage(s, 0, "Hello\r\nWorld \xE9"));
+    ASSERT_EQ(SaveMailboxMessage(s, 0, "Hello\r\nWorld \xE9"), MessageSaving::Saved);
     EXPECT_EQ(folder.Read("PersonalMailbox/MSG0001.MSG"),
               "NUMBER=1\r\nFROM=N0CALL-7\r\nTO=N0CALL\r\nDATE=2024-05-01\r\nTIME=08:02:09\r\n"
               "MESSAGE-BEGIN\r\nHello\r\nWorld \xE9\r\nMESSAGE-END\r\n");
@@ -48,7 +48,7 @@ TEST_F(MessageStoreTest, SaveCreatesTheFolderAndWritesTheFileByteForByte) {
 TEST_F(MessageStoreTest, SaveTakesTheLowestFreeNumber) {
     folder.Write("PersonalMailbox/MSG0001.MSG", MessageFile("1", "A", "a"));
     folder.Write("PersonalMailbox/MSG0003.MSG", MessageFile("3", "C", "c"));
-    ASSERT_TRUE(SaveMailboxMessage(s, 0, "b"));
+    ASSERT_EQ(SaveMailboxMessage(s, 0, "b"), MessageSaving::Saved);
     EXPECT_TRUE(folder.Read("PersonalMailbox/MSG0002.MSG").starts_with("NUMBER=2\r\n"));
 }
 
@@ -57,7 +57,7 @@ TEST_F(MessageStoreTest, SaveTakesTheLowestFreeNumber) {
 TEST_F(MessageStoreTest, SaveNeverTakesANumberSomethingElseHolds) {
     fs::create_directory(folder / "PersonalMailbox");
     fs::create_symlink(folder / "elsewhere", folder / "PersonalMailbox/MSG0001.MSG");
-    ASSERT_TRUE(SaveMailboxMessage(s, 0, "b"));
+    ASSERT_EQ(SaveMailboxMessage(s, 0, "b"), MessageSaving::Saved);
     EXPECT_TRUE(folder.Read("PersonalMailbox/MSG0002.MSG").starts_with("NUMBER=2\r\n"));
     EXPECT_TRUE(fs::is_symlink(folder / "PersonalMailbox/MSG0001.MSG"));
     EXPECT_FALSE(fs::exists(folder / "elsewhere"));
@@ -83,7 +83,7 @@ TEST_F(MessageStoreTest, SavesAtOnceNeverShareANumber) {
     std::set<std::string> bodies;
     for (std::size_t i = 0; i < list.size(); ++i) {
         EXPECT_EQ(list[i].Number, std::to_string(i + 1));
-        bodies.insert(list[i].Body);
+        bodies.insert(ReadMailboxMessage(s, static_cast<int>(i + 1))->Body);
     }
     EXPECT_EQ(bodies.size(), 2u * kEach);
 }
@@ -96,7 +96,7 @@ TEST_F(MessageStoreTest, ASaveKilledPartwayLeavesNoMessage) {
     EXPECT_EQ(end.signal, SIGXFSZ);
     EXPECT_TRUE(ListMailboxMessages(s).empty());
     EXPECT_FALSE(MailboxMessageExists(s, 1));
-    ASSERT_TRUE(SaveMailboxMessage(s, 0, "after"));
+    ASSERT_EQ(SaveMailboxMessage(s, 0, "after"), MessageSaving::Saved);
     EXPECT_EQ(ReadMailboxMessage(s, 1)->Body, "after");
 }
 
@@ -108,7 +108,7 @@ TEST_F(MessageStoreTest, FileNamesHaveAtLeastFourDigits) {
 
 TEST_F(MessageStoreTest, SaveIntoAFolderThatCannotBeCreatedFails) {
     folder.Write("PersonalMailbox", "a file where the folder belongs");
-    EXPECT_FALSE(SaveMailboxMessage(s, 0, "lost"));
+    EXPECT_EQ(SaveMailboxMessage(s, 0, "lost"), MessageSaving::NotSaved);
 }
 
 TEST_F(MessageStoreTest, MissingFolderListsNoMessages) {
@@ -134,8 +134,20 @@ TEST_F(MessageStoreTest, ListingTakesEveryMsgFileInNameOrder) {
     EXPECT_EQ(list[2].Date, "");
 }
 
+// The list takes each file's header lines; a body of any length is not read.
+TEST_F(MessageStoreTest, ListingReadsTheHeaderOnly) {
+    const std::string body(1 << 20, 'b');
+    folder.Write("PersonalMailbox/MSG0001.MSG", MessageFile("1", "Q1AB", body + "\r\nFROM=X"));
+    const auto list = ListMailboxMessages(s);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].From, "Q1AB");
+    EXPECT_EQ(list[0].Time, "18:02:09");
+    EXPECT_EQ(list[0].Body, "");
+    EXPECT_EQ(ReadMailboxMessage(s, 1)->Body.size(), body.size() + 8);
+}
+
 TEST_F(MessageStoreTest, SavedMessageReadsBack) {
-    ASSERT_TRUE(SaveMailboxMessage(s, 0, "Hello\r\nWorld"));
+    ASSERT_EQ(SaveMailboxMessage(s, 0, "Hello\r\nWorld"), MessageSaving::Saved);
     const auto m = ReadMailboxMessage(s, 1);
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->From, "N0CALL-7");

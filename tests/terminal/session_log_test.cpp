@@ -152,8 +152,9 @@ TEST_F(SessionOverTheLink, CallerSessionIsLoggedAndNoticed) {
     EXPECT_EQ(t.attention.calls, (std::vector<CallNotice>{{.showWindow = true, .sound = true}}));
 }
 
-// The remote's new SABM ends the session it had, whoever began that one.
-TEST_F(SessionOverTheLink, RemoteCallingAgainEndsTheLoggedSessionAndLogsTheNewOne) {
+// The remote's new SABM resets the link, but the session it had goes on:
+// one log, one notice, whoever began it.
+TEST_F(SessionOverTheLink, RemoteCallingAgainKeepsItsSession) {
     LogsOn();
     const std::pair<std::function<void()>, std::string> firstSessions[] = {
         {[&] { t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal)); },
@@ -163,16 +164,19 @@ TEST_F(SessionOverTheLink, RemoteCallingAgainEndsTheLoggedSessionAndLogsTheNewOn
     for (const auto& [begin, opening] : firstSessions) {
         SCOPED_TRACE(opening);
         std::filesystem::remove_all(folder / "Logs");
+        t.attention.calls.clear();
+        t.out.Clear();
         begin();
-        t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 0), 0xF0, "cut short"));
+        const std::string converse = t.out.All("converse");
+        const std::size_t calls = t.attention.calls.size();
+        t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 0), 0xF0, "cut short, "));
         t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kSABM | kPollFinal));
+        EXPECT_EQ(t.out.All("converse"), converse) << "no second connection line";
+        EXPECT_EQ(t.attention.calls.size(), calls) << "no second notice";
         t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, IControl(0, 0), 0xF0, "again\r"));
         t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kDISC | kPollFinal));
         EXPECT_EQ(Log(), opening +
-                             "< cut short\r\n"
-                             "*** 18:02:09 Disconnected from Q1AB\r\n"
-                             "*** 18:02:09 Connection from Q1AB\r\n"
-                             "< again\r\n"
+                             "< cut short, again\r\n"
                              "*** 18:02:09 Disconnected from Q1AB\r\n");
     }
 }
