@@ -1,6 +1,8 @@
 // The operator's link parameters, taken when a connection starts: the window,
 // the longest information fields, T1, N2 and whether T1 follows the measured
-// round trip. The defaults are one frame in flight and a fixed 4 s T1.
+// round trip. The defaults are one frame in flight and a fixed 4 s T1. With
+// them, the station's share for one caller, which the station reads when a
+// call comes.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +26,9 @@ struct LinkParameters {
     int n2 = ax25::N2;
     bool adaptiveT1 = false;     // T1 from the smoothed round-trip time
     float t3Seconds = ax25::T3;  // 0: an idle link is never polled
+    // Incoming channels one base callsign may hold at once: by default one for
+    // the operator and one for the mailbox.
+    int callerChannels = 2;
 };
 
 namespace link_limits {
@@ -37,4 +42,6 @@ inline constexpr int kMinN2 = 1;
 inline constexpr int kMaxN2 = 30;
 inline constexpr float kMinT3 = 0.0f;
 inline constexpr float kMaxT3 = 3600.0f;
+inline constexpr int kMinCallerChannels = 1;
+inline constexpr int kMaxCallerChannels = 8;  // every channel
 }  // namespace link_limits

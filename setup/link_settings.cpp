@@ -41,6 +41,8 @@ LinkParameters ReadLinkParameters(UserSettings& settings) {
     p.adaptiveT1 =
         ToUpperAscii(settings.Get(user_keys::kLink, user_keys::kLinkAdaptiveT1, "No")) == "YES";
     p.t3Seconds = ReadNumber(settings, user_keys::kLinkT3, d.t3Seconds, kMinT3, kMaxT3);
+    p.callerChannels = ReadNumber(settings, user_keys::kLinkCallerChannels, d.callerChannels,
+                                  kMinCallerChannels, kMaxCallerChannels);
     return p;
 }
 
@@ -52,6 +54,7 @@ void SaveLinkParameters(UserSettings& settings, const LinkParameters& p) {
     SaveNumber(settings, user_keys::kLinkN2, p.n2);
     settings.Save(user_keys::kLink, user_keys::kLinkAdaptiveT1, p.adaptiveT1 ? "Yes" : "No");
     SaveNumber(settings, user_keys::kLinkT3, p.t3Seconds);
+    SaveNumber(settings, user_keys::kLinkCallerChannels, p.callerChannels);
 }
 
 void LoadLinkParameters(Station& s) { s.links.parameters = ReadLinkParameters(s.userSettings()); }

@@ -27,6 +27,8 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     spnT3 = NamedSpinBox("spnT3", static_cast<int>(kMinT3), static_cast<int>(kMaxT3),
                          static_cast<int>(p.t3Seconds));
     spnT3->setSpecialValueText("Off");
+    spnCallerChannels =
+        NamedSpinBox("spnCallerChannels", kMinCallerChannels, kMaxCallerChannels, p.callerChannels);
     chkAdaptiveT1 = new QCheckBox("Adapt T1 to the measured round trip");
     chkAdaptiveT1->setObjectName("chkAdaptiveT1");
     chkAdaptiveT1->setChecked(p.adaptiveT1);
@@ -40,14 +42,16 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     form->addRow("N2 (polls)", spnN2);
     form->addRow(chkAdaptiveT1);
     form->addRow("Poll an idle link after T3 (seconds)", spnT3);
+    form->addRow("Channels one calling station may hold", spnCallerChannels);
     spnWindow->setAccessibleName("Frames in flight (k)");
     spnTextField->setAccessibleName("Longest text field (bytes)");
     spnYappField->setAccessibleName("Longest YAPP field (bytes)");
     spnT1->setAccessibleName("T1 (seconds)");
     spnN2->setAccessibleName("N2 (polls)");
     spnT3->setAccessibleName("Poll an idle link after T3 (seconds)");
+    spnCallerChannels->setAccessibleName("Channels one calling station may hold");
 
-    for (QSpinBox* box : {spnWindow, spnTextField, spnYappField, spnN2, spnT3})
+    for (QSpinBox* box : {spnWindow, spnTextField, spnYappField, spnN2, spnT3, spnCallerChannels})
         connect(box, &QSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(spnT1, &QDoubleSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(chkAdaptiveT1, &QCheckBox::toggled, this, &LinkSettingsBox::Save);
@@ -62,6 +66,7 @@ void LinkSettingsBox::Save() {
     p.n2 = spnN2->value();
     p.adaptiveT1 = chkAdaptiveT1->isChecked();
     p.t3Seconds = static_cast<float>(spnT3->value());
+    p.callerChannels = spnCallerChannels->value();
     SaveLinkParameters(m_settings, p);
     emit Changed();
 }

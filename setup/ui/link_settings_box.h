@@ -1,5 +1,6 @@
 // The setup window's "Link" group: frames in flight, the longest information
-// fields, T1, N2 and T1's adaptation. Each change is saved at once and
+// fields, T1, N2, T1's adaptation, T3 and the incoming channels one caller
+// may hold. Each change is saved at once and
 // reported, so the link takes the values when its next connection starts.
 #pragma once
 
@@ -22,6 +23,7 @@ class LinkSettingsBox : public QGroupBox {
     QDoubleSpinBox* spnT1;
     QSpinBox* spnN2;
     QSpinBox* spnT3;  // 0 shows "Off"
+    QSpinBox* spnCallerChannels;
     QCheckBox* chkAdaptiveT1;
 
   signals:

@@ -18,6 +18,7 @@ TEST(LinkSettings, NothingStoredIsOneFrameAndAFixedFourSecondT1) {
     EXPECT_FLOAT_EQ(p.t1Seconds, 4.0f);
     EXPECT_EQ(p.n2, 10);
     EXPECT_FALSE(p.adaptiveT1);
+    EXPECT_EQ(p.callerChannels, 2);
 }
 
 // Each stored text and what the window reads from it.
@@ -36,9 +37,11 @@ TEST(LinkSettings, StoredTextsReadWithinTheLimits) {
                                      {"YappField", "3"},
                                      {"T1", "0.2"},
                                      {"N2", "99"},
-                                     {"AdaptiveT1", "yes"}})
+                                     {"AdaptiveT1", "yes"},
+                                     {"CallerChannels", "0"}})
         store.Save("Link", key, value);
     const LinkParameters p = ReadLinkParameters(store);
+    EXPECT_EQ(p.callerChannels, 1);
     EXPECT_EQ(p.textField, 256u);
     EXPECT_EQ(p.yappField, 16u);
     EXPECT_FLOAT_EQ(p.t1Seconds, 1.0f);
@@ -68,7 +71,8 @@ TEST(LinkSettings, SavedParametersReadBack) {
                                .yappField = 256,
                                .t1Seconds = 2.5f,
                                .n2 = 6,
-                               .adaptiveT1 = true};
+                               .adaptiveT1 = true,
+                               .callerChannels = 8};
     SaveLinkParameters(store, saved);
     EXPECT_EQ(store.Get("Link", "T1", ""), "2.5");
     const LinkParameters read = ReadLinkParameters(store);
@@ -78,6 +82,7 @@ TEST(LinkSettings, SavedParametersReadBack) {
     EXPECT_FLOAT_EQ(read.t1Seconds, 2.5f);
     EXPECT_EQ(read.n2, 6);
     EXPECT_TRUE(read.adaptiveT1);
+    EXPECT_EQ(read.callerChannels, 8);
 }
 
 }  // namespace

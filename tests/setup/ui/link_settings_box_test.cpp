@@ -24,12 +24,15 @@ TEST(LinkSettingsBox, ShowsTheStoredValuesAndSavesEachChange) {
     EXPECT_DOUBLE_EQ(box.spnT1->value(), 4.0);
     EXPECT_EQ(box.spnN2->value(), 10);
     EXPECT_FALSE(box.chkAdaptiveT1->isChecked());
+    EXPECT_EQ(box.spnCallerChannels->value(), 2);
 
     box.spnWindow->setValue(9);  // above the range: the box keeps it at 7
     box.spnYappField->setValue(256);
     box.spnT1->setValue(2.5);
     box.chkAdaptiveT1->setChecked(true);
+    box.spnCallerChannels->setValue(1);
     const LinkParameters p = ReadLinkParameters(store);
+    EXPECT_EQ(p.callerChannels, 1);
     EXPECT_EQ(p.window, 7);
     EXPECT_EQ(p.yappField, 256u);
     EXPECT_FLOAT_EQ(p.t1Seconds, 2.5f);
@@ -39,8 +42,9 @@ TEST(LinkSettingsBox, ShowsTheStoredValuesAndSavesEachChange) {
 TEST(LinkSettingsBox, EveryControlHasAName) {
     InMemoryUserSettings store;
     LinkSettingsBox box(store);
-    for (QWidget* w : std::initializer_list<QWidget*>{box.spnWindow, box.spnTextField,
-                                                      box.spnYappField, box.spnT1, box.spnN2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{box.spnWindow, box.spnTextField, box.spnYappField,
+                                         box.spnT1, box.spnN2, box.spnT3, box.spnCallerChannels})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     EXPECT_FALSE(box.chkAdaptiveT1->text().isEmpty());
 }
