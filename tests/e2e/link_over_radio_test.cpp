@@ -313,7 +313,10 @@ TEST_F(LinkOverRadio, ACallerThatVanishesIsGoneWithinT3AndN2PollsAndTheNextGetsI
 
     remote_->Connect(kRemote, kStation);
     ASSERT_TRUE(remote_->WaitDisconnectNotices(1, 20s)) << "refused while the channel is held";
-    EXPECT_EQ(station_->CountFrames("> N0CALL-1>Q1AB res DM"), 1);
+    // Interop: Dire Wolf calls with SABME first and falls back to SABM at once;
+    // that SABM, within the second of the SABME's DM, is answered at its retry.
+    EXPECT_GE(station_->CountFrames("> N0CALL-1>Q1AB res DM"), 1);
+    EXPECT_EQ(station_->CountFrames("> N0CALL-1>Q1AB res UA"), 0);
 
     const std::string failed = "*** Link failed - no answer from Q9VAN";
     ASSERT_TRUE(station_->WaitUntil(
