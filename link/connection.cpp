@@ -102,7 +102,10 @@ void CheckSabmTimeout(LinkLayer& layer, Link& link) {
 
 void SendUA(LinkLayer& layer, const Bytes& frame) { SendKissAx25(layer, BuildAnswer(frame, kUA)); }
 
-void SendDM(LinkLayer& layer, const Bytes& frame) { SendKissAx25(layer, BuildAnswer(frame, kDM)); }
+void SendDM(LinkLayer& layer, const Bytes& frame) {
+    if (!layer.dmPacing.MaySend(DecodeCallsign(frame, kAddressBytes), Now(layer))) return;
+    SendKissAx25(layer, BuildAnswer(frame, kDM));
+}
 
 void SendDISC(LinkLayer& layer, Link& link) {
     auto& c = link;
@@ -162,6 +165,16 @@ bool SessionLocalIs(const Link& c, const std::string& callsign) {
 
 bool SessionRemoteIs(const Link& c, const std::string& callsign) {
     return AddressHolds(c.SessionAddress, 0, callsign);
+}
+
+bool SessionPathIs(const Link& c, const std::vector<Digipeater>& receivedPath) {
+    const std::size_t n = c.SessionAddress.DigipeaterCount();
+    if (receivedPath.size() != n) return false;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto at = static_cast<int>(kAddressLength + k * kAddressBytes);
+        if (!AddressHolds(c.SessionAddress, at, receivedPath[n - 1 - k].callsign)) return false;
+    }
+    return true;
 }
 
 bool CarrierHeldByAnotherChannel(LinkLayer& layer, Link& link) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "link/ax25_codec.h"
 #include "platform/bytes.h"
 
 class LinkLayer;
@@ -30,6 +31,7 @@ void SendSABM(LinkLayer& layer, Link& link);
 void HandleControlFrame(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& frame);
 void HandleUA(LinkLayer& layer, Link& link, const Bytes& frame);
 void SendUA(LinkLayer& layer, const Bytes& frame);
+// Not sent when a DM went to the frame's source within the last second.
 void SendDM(LinkLayer& layer, const Bytes& frame);
 void SendDISC(LinkLayer& layer, Link& link);
 void DisconnectTerminal(LinkLayer& layer, Link& link);
@@ -41,6 +43,9 @@ void ResetSession(LinkLayer& layer, Link& link);
 std::string SessionLocalCall(const Link& c);
 bool SessionLocalIs(const Link& c, const std::string& callsign);
 bool SessionRemoteIs(const Link& c, const std::string& callsign);
+// The digipeaters a frame of the remote came by, read backwards, are the
+// session's (H bits aside): our call's path, or the caller's reversed.
+bool SessionPathIs(const Link& c, const std::vector<Digipeater>& receivedPath);
 // Switching the carrier off is refused, with the operator told, while a
 // channel other than the link's own holds a session: its remote would be
 // left without a word.

@@ -50,7 +50,7 @@ void AcceptSABM(LinkLayer& layer, Link& link, const Bytes& frame, CalledParty ca
     const LinkOpening opening = OpeningOf(link, frame, called);
     c.SessionAddress = AnswerAddress(frame);
     c.RemoteCallsign = DecodeCallsign(frame, 7);
-    c.SessionActive = true;
+    c.SessionActive = c.Incoming = true;
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(link);
     TakeLinkParameters(layer, link);
@@ -125,6 +125,7 @@ void HandleUA(LinkLayer& layer, Link& link, const Bytes& frame) {
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
     ClearLinkVariables(link);
     c.SessionActive = true;
+    c.Incoming = false;
     TakeLinkParameters(layer, link);
     NoteConnectionHeard(layer, link);
     ReportConnected(layer, link, LinkOpening::Operator);

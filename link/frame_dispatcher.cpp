@@ -3,7 +3,9 @@
 // copy its last digipeater sends: the copies heard directly or from an earlier
 // digipeater are monitored only, so a frame never acts twice. A command of the
 // connection with P set is answered with RR F=1 once its handler has run,
-// unless the handler answered it already.
+// unless the handler answered it already. A frame with a session's callsigns
+// that came by another path than the session's, or one on another KISS port,
+// is monitored only.
 #include "link/frame_dispatcher.h"
 
 #include <cstdio>
@@ -20,10 +22,16 @@
 
 namespace {
 
-// Source, destination and, when there is one, "via" and the path, each
-// digipeater that has repeated the frame marked "*". Put together in place:
-// every frame heard has its line.
-void AppendMonitorPrefix(std::string& line, const Ax25Frame& f) {
+// The port of a frame on another KISS port than ours, then source,
+// destination and, when there is one, "via" and the path, each digipeater that
+// has repeated the frame marked "*". Put together in place: every frame heard
+// has its line.
+void AppendMonitorPrefix(std::string& line, const Ax25Frame& f, int port) {
+    if (port != 0) {
+        line += "Port ";
+        line += std::to_string(port);
+        line += ": ";
+    }
     line += f.source;
     line += " > ";
     line += f.destination;
@@ -46,31 +54,32 @@ void HandleConnectionFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, Han
     link.PollPending = false;
 }
 
-std::string LineWithInformation(const Ax25Frame& f, const Bytes& frame, std::string_view tag) {
+std::string LineWithInformation(const Ax25Frame& f, const Bytes& frame, int port,
+                                std::string_view tag) {
     std::string line;
-    line.reserve(48 + tag.size() + frame.size() - f.InfoAt());  // room for a time stamp
-    AppendMonitorPrefix(line, f);
+    line.reserve(56 + tag.size() + frame.size() - f.InfoAt());  // room for a time stamp
+    AppendMonitorPrefix(line, f, port);
     line += tag;
     line.append(frame.begin() + static_cast<std::ptrdiff_t>(f.InfoAt()), frame.end());
     return line;
 }
 
 // The monitor shows I and UI frames with information, and every S frame.
-std::string MonitorLine(const Ax25Frame& f, const Bytes& frame) {
+std::string MonitorLine(const Ax25Frame& f, const Bytes& frame, int port) {
     switch (f.kind) {
         case FrameClass::I:
             if (!f.HasInformation(frame)) return {};
-            return LineWithInformation(f, frame, "[I] ");
+            return LineWithInformation(f, frame, port, "[I] ");
         case FrameClass::S: {
             char hex[4];
             std::snprintf(hex, sizeof hex, "%X", f.control);
             std::string line;
-            AppendMonitorPrefix(line, f);
+            AppendMonitorPrefix(line, f, port);
             return line + "[S] &H" + hex;
         }
         case FrameClass::U:
             if (f.control != kUI || !f.HasInformation(frame)) return {};
-            return LineWithInformation(f, frame, "[UI] ");
+            return LineWithInformation(f, frame, port, "[UI] ");
     }
     return {};
 }
@@ -85,12 +94,19 @@ bool AddressedByCallsigns(const Ax25Frame& f) {
     return true;
 }
 
-HeardFrame Heard(const Ax25Frame& f, const Bytes& frame) {
+HeardFrame Heard(const Ax25Frame& f, const Bytes& frame, int port) {
     return {.source = f.source,
             .destination = f.destination,
             .path = f.digipeaters,
             .kind = f.kind,
-            .monitorLine = MonitorLine(f, frame)};
+            .monitorLine = MonitorLine(f, frame, port)};
+}
+
+// As the Linux kernel's stack does: a frame with the session's callsigns that
+// came another way than the session's is not the remote's, whoever sent it.
+bool ComesByAnotherPath(const Link& c, const Ax25Frame& f) {
+    return c.SessionActive && SessionRemoteIs(c, f.source) && SessionLocalIs(c, f.destination) &&
+           !SessionPathIs(c, f.digipeaters);
 }
 
 bool IsFrameOfTheConnection(const Link& c, const Ax25Frame& f) {
@@ -127,12 +143,13 @@ void DispatchUFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Byte
 
 }  // namespace
 
-void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame) {
+void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame, int kissPort) {
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
-    layer.events().FrameHeard(Heard(f, frame));
-    if (!AddressedByCallsigns(f)) return;
+    layer.events().FrameHeard(Heard(f, frame, kissPort));
+    if (kissPort != 0 || !AddressedByCallsigns(f)) return;
     Link& link = layer[ChannelForFrame(layer, f.source, f.destination)];
+    if (ComesByAnotherPath(link, f)) return;
     switch (f.kind) {
         case FrameClass::I:
             DispatchIFrame(layer, link, f, frame);

@@ -8,4 +8,6 @@
 class LinkLayer;
 struct Link;
 
-void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame);
+// A frame on a KISS port other than 0 belongs to another radio of the modem:
+// it is monitored, with its port, and nothing on our port answers it.
+void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame, int kissPort = 0);

@@ -165,7 +165,7 @@ void HandleKissFrame(LinkLayer& layer, const std::uint8_t* from, const std::uint
     } else {
         Unescape(from + 1, to, frame);
     }
-    if ((command & 0x0F) == 0) ProcessAx25Frame(layer, frame);
+    if ((command & 0x0F) == 0) ProcessAx25Frame(layer, frame, command >> 4);
 }
 
 // The runs between bytes that need escaping are copied whole.

@@ -37,7 +37,8 @@ bool KissFrameWaiting(const KissBuffer& k);
 // Callers hold bProcessing (RunKissPass does that for them).
 void ProcessKissBuffer(LinkLayer& layer);
 // The escaped bytes between two FENDs: a data frame's AX.25 frame, without its
-// command byte, is unescaped into `frame` and handed on.
+// command byte, is unescaped into `frame` and handed on with the port the
+// command byte's high nibble names.
 void HandleKissFrame(LinkLayer& layer, const std::uint8_t* from, const std::uint8_t* to,
                      Bytes& frame);
 // FEND, command byte 0x00 (port 0, data), the escaped frame, FEND.

@@ -27,6 +27,7 @@ struct Link {
     bool ConnectPending = false;
     bool AwaitingUA = false;
     bool DisconnectPending = false;
+    bool Incoming = false;  // the remote's SABM opened the connection
     std::string RemoteCallsign;
     // The digipeaters our call to RemoteCallsign goes through, in order.
     std::vector<std::string> DigipeaterPath;

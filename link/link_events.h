@@ -9,7 +9,8 @@
 #include "platform/bytes.h"
 
 // Whom a received SABM calls on this station; Refused: one of ours, but the
-// caller may not have it (it poses as the station or its mailbox).
+// caller may not have it (it poses as the station or its mailbox, or holds
+// its share of the channels already).
 enum class CalledParty { Nobody, Station, Mailbox, Refused };
 
 // How a connection came about: the operator's call answered, or a remote's

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "link/dm_pacing.h"
 #include "link/kiss_buffer.h"
 #include "link/link.h"
 #include "link/link_events.h"
@@ -52,6 +53,7 @@ class LinkLayer {
     LinkParameters parameters;
     Transport transport = Transport::None;  // the carrier the frames go out on
     KissBuffer kiss;
+    DmPacing dmPacing;  // every DM answers a caller
     ServiceTickState tick;
     bool Processing = false;  // a KISS buffer pass is running
 

@@ -1,6 +1,8 @@
 // The operator's link parameters, taken when a connection starts: the window,
 // the longest information fields, T1, N2 and whether T1 follows the measured
-// round trip. The defaults are one frame in flight and a fixed 4 s T1.
+// round trip. The defaults are one frame in flight and a fixed 4 s T1. With
+// them, the station's share for one caller, which the station reads when a
+// call comes.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +29,9 @@ struct LinkParameters {
     // Text a channel may hold unsent: a remote that stops acknowledging
     // cannot make the station's memory grow without end.
     std::size_t sendQueueBytes = 64 * 1024;
+    // Incoming channels one base callsign may hold at once: by default one for
+    // the operator and one for the mailbox.
+    int callerChannels = 2;
 };
 
 namespace link_limits {
@@ -42,4 +47,6 @@ inline constexpr float kMinT3 = 0.0f;
 inline constexpr float kMaxT3 = 3600.0f;
 inline constexpr int kMinSendQueueKB = 1;
 inline constexpr int kMaxSendQueueKB = 16384;
+inline constexpr int kMinCallerChannels = 1;
+inline constexpr int kMaxCallerChannels = 8;  // every channel
 }  // namespace link_limits

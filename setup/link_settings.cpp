@@ -44,6 +44,8 @@ LinkParameters ReadLinkParameters(UserSettings& settings) {
         ReadNumber(settings, user_keys::kLinkSendQueue, static_cast<int>(d.sendQueueBytes / 1024),
                    kMinSendQueueKB, kMaxSendQueueKB);
     p.sendQueueBytes = static_cast<std::size_t>(queueKB) * 1024;
+    p.callerChannels = ReadNumber(settings, user_keys::kLinkCallerChannels, d.callerChannels,
+                                  kMinCallerChannels, kMaxCallerChannels);
     return p;
 }
 
@@ -56,6 +58,7 @@ void SaveLinkParameters(UserSettings& settings, const LinkParameters& p) {
     settings.Save(user_keys::kLink, user_keys::kLinkAdaptiveT1, p.adaptiveT1 ? "Yes" : "No");
     SaveNumber(settings, user_keys::kLinkT3, p.t3Seconds);
     SaveNumber(settings, user_keys::kLinkSendQueue, static_cast<int>(p.sendQueueBytes / 1024));
+    SaveNumber(settings, user_keys::kLinkCallerChannels, p.callerChannels);
 }
 
 void LoadLinkParameters(Station& s) { s.links.parameters = ReadLinkParameters(s.userSettings()); }

@@ -26,8 +26,8 @@ inline constexpr std::string_view kMyCallsign = "MyCallsign";
 // The device each COM name stands for on this platform, keyed "COM1", "COM2", ...
 inline constexpr std::string_view kSerialDevices = "SerialDevices";
 
-// Link parameters: window, information fields, T1, N2, T1's adaptation, T3
-// and the send queue's limit.
+// Link parameters: window, information fields, T1, N2, T1's adaptation, T3,
+// the send queue's limit and the incoming channels one caller may hold.
 inline constexpr std::string_view kLink = "Link";
 inline constexpr std::string_view kLinkWindow = "Window";
 inline constexpr std::string_view kLinkTextField = "TextField";
@@ -37,6 +37,7 @@ inline constexpr std::string_view kLinkN2 = "N2";
 inline constexpr std::string_view kLinkAdaptiveT1 = "AdaptiveT1";
 inline constexpr std::string_view kLinkT3 = "T3";
 inline constexpr std::string_view kLinkSendQueue = "SendQueueKB";
+inline constexpr std::string_view kLinkCallerChannels = "CallerChannels";
 
 // What a YAPP receive may take: the largest file (KB) and the free space kept (MB).
 inline constexpr std::string_view kYapp = "Yapp";

@@ -33,13 +33,26 @@ bool IsYappSendInit(const Bytes& info) {
     return info.size() >= 2 && info[0] == yapp::SI && info[1] == 0x01;
 }
 
+// A base callsign holds at most its share of the incoming channels. The
+// caller's own connection on the channel called, started afresh, is no further one.
+bool CallerHoldsItsShare(Station& s, int channel, const std::string& caller) {
+    const std::string base = BaseCallsign(caller);
+    int held = 0;
+    for (int i = 0; i < s.links.Count; ++i) {
+        const Link& c = s.link(i);
+        if (i != channel && c.SessionActive && c.Incoming && BaseCallsign(c.RemoteCallsign) == base)
+            ++held;
+    }
+    return held >= s.links.parameters.callerChannels;
+}
+
 }  // namespace
 
 void LinkRouter::FrameHeard(HeardFrame&& frame) { MonitorHeardFrame(s_, std::move(frame)); }
 
 // The owner's other SSIDs stay welcome; the station's own callsign and the
-// mailbox's are no caller's.
-CalledParty LinkRouter::Called(int, const std::string& destination, const std::string& caller) {
+// mailbox's are no caller's, and no station takes more than its share.
+CalledParty LinkRouter::Called(int ch, const std::string& destination, const std::string& caller) {
     CalledParty called = CalledParty::Nobody;
     if (SameCallsign(destination, s_.links.MyCallsign))
         called = CalledParty::Station;
@@ -48,7 +61,8 @@ CalledParty LinkRouter::Called(int, const std::string& destination, const std::s
     const std::string& mailbox = s_.mailbox.MailboxCallsign;
     const bool posing = SameCallsign(caller, s_.links.MyCallsign) ||
                         (!mailbox.empty() && SameCallsign(caller, mailbox));
-    return called != CalledParty::Nobody && posing ? CalledParty::Refused : called;
+    if (called == CalledParty::Nobody) return called;
+    return posing || CallerHoldsItsShare(s_, ch, caller) ? CalledParty::Refused : called;
 }
 
 int LinkRouter::ChannelInView() { return s_.channels.Shown; }

@@ -1,11 +1,14 @@
 #include "transport/tcp_link.h"
 
+#include <algorithm>
+
 #include "link/channel_routing.h"
 #include "link/connection.h"
 #include "link/kiss_framing.h"
 #include "setup/modem_settings.h"
 #include "station/station.h"
 #include "transport/carrier_switch.h"
+#include "transport/loopback_host.h"
 #include "transport/station_callsign.h"
 
 namespace {
@@ -35,6 +38,16 @@ void ReconnectAfterDrop(Station& s) {
 void TakeTcpLinkOff(Station& s) {
     s.tcpLink.On = false;
     if (s.links.transport == Transport::Tcp) s.links.transport = Transport::None;
+}
+
+// Once a run for each host: reconnecting to it, or switching on again, says
+// nothing more.
+void WarnOfNetworkModem(Station& s) {
+    std::vector<std::string>& warned = s.tcpLink.WarnedHosts;
+    const std::string& host = s.tcpLink.Host;
+    if (IsLoopbackHost(host) || std::ranges::find(warned, host) != warned.end()) return;
+    warned.push_back(host);
+    s.out(s.channels.Shown).AppendConverseText(TcpNetworkModemWarning(host, s.tcpLink.Port));
 }
 
 }  // namespace
@@ -76,6 +89,7 @@ void OnTcpConnected(Station& s) {
     s.out(s.channels.Shown)
         .AppendConverseText(again ? std::string(kTcpReconnectedLine)
                                   : std::string("\r\n*** TCP connected\r\n"));
+    WarnOfNetworkModem(s);
     AppendPrompt(s.links, s.link(s.channels.Shown));
 }
 

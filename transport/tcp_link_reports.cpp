@@ -40,6 +40,11 @@ std::string TcpDroppedLines(std::string_view host, std::uint16_t port,
            std::to_string(kTcpRetryInterval.count()) + " s\r\n";
 }
 
+std::string TcpNetworkModemWarning(std::string_view host, std::uint16_t port) {
+    return "*** The modem at " + TcpEndpointText(host, port) +
+           " is not on this machine: anyone on that network can send frames as the radio\r\n";
+}
+
 std::string TcpReconnectStatus(std::string_view host, std::uint16_t port, int attempt) {
     return "Reconnecting to " + TcpEndpointText(host, port) + ", attempt " +
            std::to_string(attempt);

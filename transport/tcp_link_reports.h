@@ -28,6 +28,9 @@ std::string TcpFailedLine(std::string_view host, std::uint16_t port, TcpFailure 
 std::string TcpDroppedLines(std::string_view host, std::uint16_t port,
                             std::string_view lostSessionRemote);
 
+// The warning, once a run, when the modem is reached over a network.
+std::string TcpNetworkModemWarning(std::string_view host, std::uint16_t port);
+
 // The status line while attempt `attempt` (from 1) of reconnecting runs.
 std::string TcpReconnectStatus(std::string_view host, std::uint16_t port, int attempt);
 

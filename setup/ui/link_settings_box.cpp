@@ -29,6 +29,8 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     spnT3->setSpecialValueText("Off");
     spnSendQueue = NamedSpinBox("spnSendQueue", kMinSendQueueKB, kMaxSendQueueKB,
                                 static_cast<int>(p.sendQueueBytes / 1024));
+    spnCallerChannels =
+        NamedSpinBox("spnCallerChannels", kMinCallerChannels, kMaxCallerChannels, p.callerChannels);
     chkAdaptiveT1 = new QCheckBox("Adapt T1 to the measured round trip");
     chkAdaptiveT1->setObjectName("chkAdaptiveT1");
     chkAdaptiveT1->setChecked(p.adaptiveT1);
@@ -43,6 +45,7 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     form->addRow(chkAdaptiveT1);
     form->addRow("Poll an idle link after T3 (seconds)", spnT3);
     form->addRow("Send queue per channel (KB)", spnSendQueue);
+    form->addRow("Channels one calling station may hold", spnCallerChannels);
     spnWindow->setAccessibleName("Frames in flight (k)");
     spnTextField->setAccessibleName("Longest text field (bytes)");
     spnYappField->setAccessibleName("Longest YAPP field (bytes)");
@@ -50,8 +53,10 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     spnN2->setAccessibleName("N2 (polls)");
     spnT3->setAccessibleName("Poll an idle link after T3 (seconds)");
     spnSendQueue->setAccessibleName("Send queue per channel (KB)");
+    spnCallerChannels->setAccessibleName("Channels one calling station may hold");
 
-    for (QSpinBox* box : {spnWindow, spnTextField, spnYappField, spnN2, spnT3, spnSendQueue})
+    for (QSpinBox* box :
+         {spnWindow, spnTextField, spnYappField, spnN2, spnT3, spnSendQueue, spnCallerChannels})
         connect(box, &QSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(spnT1, &QDoubleSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(chkAdaptiveT1, &QCheckBox::toggled, this, &LinkSettingsBox::Save);
@@ -67,6 +72,7 @@ void LinkSettingsBox::Save() {
     p.adaptiveT1 = chkAdaptiveT1->isChecked();
     p.t3Seconds = static_cast<float>(spnT3->value());
     p.sendQueueBytes = static_cast<std::size_t>(spnSendQueue->value()) * 1024;
+    p.callerChannels = spnCallerChannels->value();
     SaveLinkParameters(m_settings, p);
     emit Changed();
 }

@@ -1,5 +1,6 @@
 // The setup window's "Link" group: frames in flight, the longest information
-// fields, T1, N2, T1's adaptation, T3 and the send queue's limit. Each change is saved at once and
+// fields, T1, N2, T1's adaptation, T3, the send queue's limit and the
+// incoming channels one caller may hold. Each change is saved at once and
 // reported, so the link takes the values when its next connection starts.
 #pragma once
 
@@ -23,6 +24,7 @@ class LinkSettingsBox : public QGroupBox {
     QSpinBox* spnN2;
     QSpinBox* spnT3;         // 0 shows "Off"
     QSpinBox* spnSendQueue;  // KB
+    QSpinBox* spnCallerChannels;
     QCheckBox* chkAdaptiveT1;
 
   signals:

@@ -280,3 +280,59 @@ TEST_F(LinkOverRadio, RemotesLinkToAThirdStationLeavesOursAlone) {
 }
 
 }  // namespace
+
+// A caller that vanishes mid-session holds the only channel no longer than
+// T3 + N2 x T1: our polls go unanswered, the link fails, and the next caller,
+// refused while it was held, gets in. The vanishing caller is scripted frame by
+// frame on Dire Wolf B's KISS port, so that nothing answers for it.
+TEST_F(LinkOverRadio, ACallerThatVanishesIsGoneWithinT3AndN2PollsAndTheNextGetsIn) {
+    constexpr float kT3 = 10, kT1 = 2;
+    constexpr int kN2 = 2;
+    constexpr const char* kVanishing = "Q9VAN";
+    Start(RadioChannelOptions{});
+    station_->With([&](Station& s) {
+        s.links.parameters.t3Seconds = kT3;
+        s.links.parameters.t1Seconds = kT1;
+        s.links.parameters.n2 = kN2;
+    });
+    KissClient caller(channel_->KissPortB());
+    const auto heard = [&](const std::string& description) {
+        const std::regex described(description);
+        return caller.WaitForDataFrame(
+            [&](const Bytes& f) {
+                return std::regex_search(DescribeFrame(f), described,
+                                         std::regex_constants::match_continuous);
+            },
+            20s);
+    };
+    caller.SendData(Ax25(kStation, kVanishing, Marking::Command, kSABM | kPollFinal));
+    ASSERT_TRUE(heard("N0CALL-1>Q9VAN res UA"));
+    const auto lastWord = std::chrono::steady_clock::now();
+    caller.SendData(Ax25(kStation, kVanishing, Marking::Command, IControl(0, 0), 0xF0, "bye\r"));
+    ASSERT_TRUE(heard("N0CALL-1>Q9VAN \\S+ RR R1"));
+
+    remote_->Connect(kRemote, kStation);
+    ASSERT_TRUE(remote_->WaitDisconnectNotices(1, 20s)) << "refused while the channel is held";
+    // Interop: Dire Wolf calls with SABME first and falls back to SABM at once;
+    // that SABM, within the second of the SABME's DM, is answered at its retry.
+    EXPECT_GE(station_->CountFrames("> N0CALL-1>Q1AB res DM"), 1);
+    EXPECT_EQ(station_->CountFrames("> N0CALL-1>Q1AB res UA"), 0);
+
+    const std::string failed = "*** Link failed - no answer from Q9VAN";
+    ASSERT_TRUE(station_->WaitUntil(
+        [&](const Station&, const RecordingOutput& out) {
+            return out.All("converse").find(failed) != std::string::npos;
+        },
+        60s));
+    const std::chrono::duration<double> held = std::chrono::steady_clock::now() - lastWord;
+    // Ticks of 100 ms and the frames' air time at 9600 baud are within the margin.
+    EXPECT_LE(held.count(), kT3 + kN2 * kT1 + 2.0);
+    EXPECT_GE(held.count(), kT3 + kN2 * kT1 - 0.5);
+    EXPECT_EQ(station_->CountFrames("> N0CALL-1>Q9VAN cmd RR R1 P/F"), kN2);
+
+    remote_->Connect(kRemote, kStation);
+    ASSERT_TRUE(station_->WaitConnected(20s));
+    ASSERT_TRUE(remote_->WaitConnectNotices(1, 10s));
+    ExchangeText(300, 30s);
+    Disconnect(Side::Station);
+}

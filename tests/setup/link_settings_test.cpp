@@ -19,6 +19,7 @@ TEST(LinkSettings, NothingStoredIsOneFrameAndAFixedFourSecondT1) {
     EXPECT_EQ(p.n2, 10);
     EXPECT_FALSE(p.adaptiveT1);
     EXPECT_EQ(p.sendQueueBytes, 65536u);
+    EXPECT_EQ(p.callerChannels, 2);
 }
 
 // Each stored text and what the window reads from it.
@@ -38,9 +39,11 @@ TEST(LinkSettings, StoredTextsReadWithinTheLimits) {
                                      {"T1", "0.2"},
                                      {"N2", "99"},
                                      {"AdaptiveT1", "yes"},
-                                     {"SendQueueKB", "99999"}})
+                                     {"SendQueueKB", "99999"},
+                                     {"CallerChannels", "0"}})
         store.Save("Link", key, value);
     const LinkParameters p = ReadLinkParameters(store);
+    EXPECT_EQ(p.callerChannels, 1);
     EXPECT_EQ(p.textField, 256u);
     EXPECT_EQ(p.yappField, 16u);
     EXPECT_FLOAT_EQ(p.t1Seconds, 1.0f);
@@ -72,7 +75,8 @@ TEST(LinkSettings, SavedParametersReadBack) {
                                .t1Seconds = 2.5f,
                                .n2 = 6,
                                .adaptiveT1 = true,
-                               .sendQueueBytes = 8 * 1024};
+                               .sendQueueBytes = 8 * 1024,
+                               .callerChannels = 8};
     SaveLinkParameters(store, saved);
     EXPECT_EQ(store.Get("Link", "T1", ""), "2.5");
     EXPECT_EQ(store.Get("Link", "SendQueueKB", ""), "8");
@@ -84,6 +88,7 @@ TEST(LinkSettings, SavedParametersReadBack) {
     EXPECT_EQ(read.n2, 6);
     EXPECT_TRUE(read.adaptiveT1);
     EXPECT_EQ(read.sendQueueBytes, 8u * 1024);
+    EXPECT_EQ(read.callerChannels, 8);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The TCP carrier's logic on a fake socket: the count of reconnecting attempts
-// and the line when the modem is back, and which attempt a failure belongs to.
+// and the line when the modem is back, which attempt a failure belongs to, and
+// the warning about a modem reached over a network.
 #include "transport/tcp_link.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,40 @@ TEST_F(TcpLinkTest, AfterSwitchingOffWhileReconnectingAFailedAttemptIsReportedNo
     EXPECT_TRUE(tcp.calls.empty());
     EXPECT_FALSE(s.tcpLink.On);
     EXPECT_EQ(s.links.transport, Transport::None);
+}
+
+// Once a run for each network host: neither a reconnect nor switching on
+// again repeats it; a modem on this machine never has it.
+TEST_F(TcpLinkTest, AModemOnTheNetworkIsWarnedOfOnceARunForEachHost) {
+    const std::string warning =
+        "*** The modem at modem.local:8001 is not on this machine: anyone on that network can "
+        "send frames as the radio\r\n";
+    const auto connect = [&](const std::string& host) {
+        SaveModemSettings(settings, {.host = host, .port = 8001, .reconnect = true});
+        out.Clear();
+        ASSERT_TRUE(SwitchTcpOn(s, "q1ab"));
+        OnTcpConnected(s);
+    };
+    connect("modem.local");
+    EXPECT_EQ(out.All("converse"),
+              "*** Opening TCP KISS port...\r\n\r\n*** TCP connected\r\n" + warning + "\r\ncmd:");
+
+    out.Clear();
+    EXPECT_FALSE(OnTcpClosed(s));
+    OnTcpRetryDue(s);
+    OnTcpConnected(s);
+    EXPECT_EQ(out.All("converse").find("anyone on that network"), std::string::npos);
+    ASSERT_TRUE(SwitchTcpOff(s));
+    connect("modem.local");
+    EXPECT_EQ(out.All("converse").find("anyone on that network"), std::string::npos);
+
+    ASSERT_TRUE(SwitchTcpOff(s));
+    connect("127.0.0.1");
+    EXPECT_EQ(out.All("converse").find("anyone on that network"), std::string::npos);
+    ASSERT_TRUE(SwitchTcpOff(s));
+    connect("192.168.1.20");
+    EXPECT_NE(out.All("converse").find("*** The modem at 192.168.1.20:8001 is not on this machine"),
+              std::string::npos);
 }
 
 }  // namespace

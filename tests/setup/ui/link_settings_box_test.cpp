@@ -25,13 +25,16 @@ TEST(LinkSettingsBox, ShowsTheStoredValuesAndSavesEachChange) {
     EXPECT_EQ(box.spnN2->value(), 10);
     EXPECT_FALSE(box.chkAdaptiveT1->isChecked());
     EXPECT_EQ(box.spnSendQueue->value(), 64);
+    EXPECT_EQ(box.spnCallerChannels->value(), 2);
 
     box.spnWindow->setValue(9);  // above the range: the box keeps it at 7
     box.spnYappField->setValue(256);
     box.spnT1->setValue(2.5);
     box.chkAdaptiveT1->setChecked(true);
     box.spnSendQueue->setValue(0);  // below the range: the box keeps it at 1
+    box.spnCallerChannels->setValue(1);
     const LinkParameters p = ReadLinkParameters(store);
+    EXPECT_EQ(p.callerChannels, 1);
     EXPECT_EQ(p.window, 7);
     EXPECT_EQ(p.yappField, 256u);
     EXPECT_FLOAT_EQ(p.t1Seconds, 2.5f);
@@ -44,7 +47,8 @@ TEST(LinkSettingsBox, EveryControlHasAName) {
     LinkSettingsBox box(store);
     for (QWidget* w :
          std::initializer_list<QWidget*>{box.spnWindow, box.spnTextField, box.spnYappField,
-                                         box.spnT1, box.spnN2, box.spnT3, box.spnSendQueue})
+                                         box.spnT1, box.spnN2, box.spnT3, box.spnSendQueue,
+                                         box.spnCallerChannels})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     EXPECT_FALSE(box.chkAdaptiveT1->text().isEmpty());
 }
