@@ -1,5 +1,5 @@
-// AX.25 2.0 frame codec: callsign fields (the AX.25 2.0 standard §2.2.13),
-// command/response marking (§2.4.1.2) and control-field parsing (§2.3.2).
+// AX.25 frame codec: callsign fields (the AX.25 2.0 standard §2.2.13),
+// command/response marking (§2.4.1.2) and the parse of a received frame.
 #include "link/ax25_codec.h"
 
 #include <algorithm>
@@ -43,18 +43,6 @@ template <typename Frame>
 std::string DecodeAt(const Frame& frame, int offset) {
     DecodedText text;
     return std::string(DecodeInto(frame, offset, text));
-}
-
-void ParseControl(Ax25Frame& p) {
-    const std::uint8_t c = p.control;
-    p.nr = c >> 5;
-    p.pollFinal = (c & kPollFinal) != 0;
-    if ((c & 0x01) == 0) {
-        p.kind = FrameClass::I;
-        p.ns = (c >> 1) & 7;
-    } else {
-        p.kind = (c & 0x03) == 0x01 ? FrameClass::S : FrameClass::U;
-    }
 }
 
 }  // namespace
@@ -112,7 +100,7 @@ Bytes BuildAnswer(const Bytes& received, std::uint8_t control) {
                       control | (received[receivedControlAt] & kPollFinal));
 }
 
-bool ParseAx25Frame(const Bytes& frame, Ax25Frame& p) {
+bool ParseAx25Frame(const Bytes& frame, Ax25Frame& p, Modulo modulo) {
     const std::size_t addressLength = ReceivedAddressLength(frame);
     if (addressLength == 0 || addressLength >= frame.size()) return false;
     p.destination = DecodeCallsign(frame, 0);
@@ -124,6 +112,12 @@ bool ParseAx25Frame(const Bytes& frame, Ax25Frame& p) {
             {DecodeCallsign(frame, static_cast<int>(at)), (frame[at + 6] & 0x80) != 0});
     p.controlAt = addressLength;
     p.control = frame[p.controlAt];
-    ParseControl(p);
+    ControlField field;
+    if (!ParseControlField(std::span(frame).subspan(p.controlAt), modulo, field)) return false;
+    p.kind = field.kind;
+    p.ns = field.ns;
+    p.nr = field.nr;
+    p.pollFinal = field.pollFinal;
+    p.controlLength = field.length;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "link/address_field.h"
+#include "link/control_field.h"
 #include "platform/bytes.h"
 
 // Control bytes as the AX.25 2.0 standard §2.3.4 defines them (P/F clear).
@@ -22,6 +23,10 @@ inline constexpr std::uint8_t kUI = 0x03;
 inline constexpr std::uint8_t kRR = 0x01;
 inline constexpr std::uint8_t kRNR = 0x05;
 inline constexpr std::uint8_t kREJ = 0x09;
+// Added by the AX.25 2.2 standard §4.3.2.4 and §4.3.3.7; FRMR is of both.
+inline constexpr std::uint8_t kSREJ = 0x0D;
+inline constexpr std::uint8_t kXID = 0xAF;
+inline constexpr std::uint8_t kFRMR = 0x87;
 inline constexpr std::uint8_t kPidNoLayer3 = 0xF0;
 
 // Writes the callsign's 6 characters and SSID byte (C bit and extension bit 0).
@@ -45,8 +50,6 @@ Bytes BuildFrame(const AddressField& address, Marking marking, std::uint8_t cont
 // marking, control with the received P bit copied into F.
 Bytes BuildAnswer(const Bytes& received, std::uint8_t control);
 
-enum class FrameClass { I, S, U };
-
 struct Digipeater {
     std::string callsign;
     bool repeated = false;  // its H bit: it has sent the frame on
@@ -67,11 +70,15 @@ struct Ax25Frame {
     int ns = 0;
     int nr = 0;
     bool pollFinal = false;
-    // PID at controlAt + 1 and information after it, where the frame has them.
-    bool HasInformation(const Bytes& frame) const { return frame.size() > controlAt + 2; }
-    std::uint8_t Pid(const Bytes& frame) const { return frame[controlAt + 1]; }
-    std::size_t InfoAt() const { return controlAt + 2; }
+    std::size_t controlLength = 1;  // 2 for I and S frames modulo 128
+    // Where the fields of a frame without PID start (XID, FRMR, a multiple SREJ).
+    std::size_t AfterControl() const { return controlAt + controlLength; }
+    // PID after the control field and information after it, where the frame has them.
+    bool HasInformation(const Bytes& frame) const { return frame.size() > AfterControl() + 1; }
+    std::uint8_t Pid(const Bytes& frame) const { return frame[AfterControl()]; }
+    std::size_t InfoAt() const { return AfterControl() + 1; }
 };
 
-// False when the frame is too short or its address field runs to its end.
-bool ParseAx25Frame(const Bytes& frame, Ax25Frame& parsed);
+// False when the frame is too short, its address field runs to its end, or
+// (modulo 128) an I or S frame ends within its control field.
+bool ParseAx25Frame(const Bytes& frame, Ax25Frame& parsed, Modulo modulo = Modulo::Eight);
