@@ -122,17 +122,16 @@ void DispatchIFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Byte
                           [&] { AcceptIFrame(layer, link, f.ns, f.nr, f.Pid(frame), info); });
 }
 
-void DispatchSFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Bytes& frame) {
+void DispatchSFrame(LinkLayer& layer, Link& link, const Ax25Frame& f) {
     if (f.AwaitsDigipeater()) return;
     // A node holding several links acknowledges and polls each user from the
     // same callsign: only what it says to us belongs to our link.
     if (!IsFrameOfTheConnection(link, f)) return;
     const std::uint8_t type = f.control & 0x0F;
     if (type == kRR || type == kRNR) {
-        HandleConnectionFrame(layer, link, f,
-                              [&] { HandleRR_KISS(layer, link, f.control, frame); });
+        HandleConnectionFrame(layer, link, f, [&] { HandleRR_KISS(layer, link, f); });
     } else if (type == kREJ) {
-        HandleConnectionFrame(layer, link, f, [&] { HandleREJ(layer, link, frame, f.control); });
+        HandleConnectionFrame(layer, link, f, [&] { HandleREJ(layer, link, f); });
     }
 }
 
@@ -146,16 +145,21 @@ void DispatchUFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Byte
 void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame, int kissPort) {
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
+    // The addresses read alike in both moduli; the control field of a frame
+    // of a modulo-128 connection is read again in its modulo.
+    Link& link = layer[ChannelForFrame(layer, f.source, f.destination)];
+    if (kissPort == 0 && link.modulo != Modulo::Eight && IsFrameOfTheConnection(link, f) &&
+        !ParseAx25Frame(frame, f, link.modulo))
+        return;
     layer.events().FrameHeard(Heard(f, frame, kissPort));
     if (kissPort != 0 || !AddressedByCallsigns(f)) return;
-    Link& link = layer[ChannelForFrame(layer, f.source, f.destination)];
     if (ComesByAnotherPath(link, f)) return;
     switch (f.kind) {
         case FrameClass::I:
             DispatchIFrame(layer, link, f, frame);
             break;
         case FrameClass::S:
-            DispatchSFrame(layer, link, f, frame);
+            DispatchSFrame(layer, link, f);
             break;
         case FrameClass::U:
             DispatchUFrame(layer, link, f, frame);

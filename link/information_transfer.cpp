@@ -8,20 +8,19 @@
 #include "link/link_layer.h"
 #include "link/received_acknowledgement.h"
 #include "link/received_text.h"
+#include "link/supervisory_frame.h"
 
 namespace {
 
-bool IsCommand(const Bytes& frame) { return frame.size() > 6 && (frame[6] & 0x80) != 0; }
-
 void SendREJ(LinkLayer& layer, Link& link) {
-    const auto control = static_cast<std::uint8_t>(link.RecvSeq * 32 + kREJ);
-    SendKissAx25(layer, BuildFrame(link.SessionAddress, Marking::Response, control));
+    SendKissAx25(layer, BuildSupervisoryFrame(link.SessionAddress, Marking::Response, link.modulo,
+                                              kREJ, link.RecvSeq, false));
     NoteNrSent(link);
 }
 
 void AnswerOutOfSequence(LinkLayer& layer, Link& link, int ns) {
     auto& c = link;
-    if (ns == (c.RecvSeq + 7) % 8) return AcknowledgeAtOnce(layer, link);
+    if (SequenceDistance(c.RecvSeq, ns, c.modulo) == 1) return AcknowledgeAtOnce(layer, link);
     if (c.RejectSent) return;
     c.RejectSent = true;
     SendREJ(layer, link);
@@ -82,10 +81,9 @@ void SendIFrame(LinkLayer& layer, Link& link, const std::string& text) {
 void SendRR_KISS(LinkLayer& layer, Link& link, bool pollFinal, bool response) {
     auto& c = link;
     if (!c.SessionActive) return;
-    const auto control =
-        static_cast<std::uint8_t>(c.RecvSeq * 32 + kRR + (pollFinal ? kPollFinal : 0));
-    SendKissAx25(layer, BuildFrame(c.SessionAddress,
-                                   response ? Marking::Response : Marking::Command, control));
+    SendKissAx25(layer, BuildSupervisoryFrame(c.SessionAddress,
+                                              response ? Marking::Response : Marking::Command,
+                                              c.modulo, kRR, c.RecvSeq, pollFinal));
     NoteNrSent(c);
     if (pollFinal && response) c.PollPending = false;
 }
@@ -103,11 +101,10 @@ void AcceptIFrame(LinkLayer& layer, Link& link, int ns, int nr, std::uint8_t pid
     DeliverText(layer, link, pid, info);
 }
 
-void HandleRR_KISS(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& frame) {
-    const int nr = c >> 5;
-    const bool poll = (c & kPollFinal) != 0;
-    const bool command = IsCommand(frame);
-    if (!AcknowledgeUpTo(layer, link, nr)) return;
+void HandleRR_KISS(LinkLayer& layer, Link& link, const Ax25Frame& f) {
+    const bool poll = f.pollFinal;
+    const bool command = f.command;
+    if (!AcknowledgeUpTo(layer, link, f.nr)) return;
     if (!command && poll && link.TimerRecovery) {
         LeaveTimerRecovery(link);
         // A transfer goes on at once below; queued text at the next tick.
@@ -122,10 +119,9 @@ void HandleRR_KISS(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& fr
         layer.events().TransferAcknowledged(link.Channel, command && poll);
 }
 
-void HandleREJ(LinkLayer& layer, Link& link, const Bytes& frame, std::uint8_t c) {
-    const int nr = c >> 5;
-    if (!AcknowledgeUpTo(layer, link, nr)) return;
-    if (!IsCommand(frame) && (c & kPollFinal)) LeaveTimerRecovery(link);
+void HandleREJ(LinkLayer& layer, Link& link, const Ax25Frame& f) {
+    if (!AcknowledgeUpTo(layer, link, f.nr)) return;
+    if (!f.command && f.pollFinal) LeaveTimerRecovery(link);
     if (TransferRunning(layer, link)) {
         if (!layer.events().TransferTakesReject(link.Channel))
             ResendUnacknowledged(layer, link, true);

@@ -3,12 +3,14 @@
 // station acknowledges them. Every link operation takes the link it acts on.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "link/address_field.h"
+#include "link/control_field.h"
 #include "link/link_parameters.h"
 #include "link/received_text.h"
 #include "link/sequence_number.h"
@@ -28,6 +30,10 @@ struct Link {
     bool AwaitingUA = false;
     bool DisconnectPending = false;
     bool Incoming = false;  // the remote's SABM opened the connection
+    // Our call goes out as SABME until the remote refuses it or stays silent.
+    bool CallsExtended = false;
+    // Set as the link comes up: 8 after SABM, 128 after SABME.
+    Modulo modulo = Modulo::Eight;
     std::string RemoteCallsign;
     // The digipeaters our call to RemoteCallsign goes through, in order.
     std::vector<std::string> DigipeaterPath;
@@ -64,6 +70,7 @@ struct Link {
     // Seconds per octet on the air: the closest the remote's frames have
     // followed one another while we held our RR; 0 until measured.
     float OctetAirTime = 0;
+    std::size_t LargestReceivedField = 0;  // the remote's longest information field yet
     // The frames the remote sends before it waits for our RR, as last seen;
     // at first taken to be k, as both ends of a link usually set it alike.
     std::int16_t RemoteWindow = 1;

@@ -14,7 +14,8 @@
 class LinkLayer;
 struct Link;
 
-// Takes the station's link parameters for a connection that starts now; a
+// Takes the station's link parameters for a connection that starts now, in
+// the link's modulo: a modulo-8 link keeps k to 7 and its fields to 256. A
 // change later waits for the next connection.
 void TakeLinkParameters(LinkLayer& layer, Link& link);
 // An I-frame on the air: its address field, control, PID, information and FCS.
