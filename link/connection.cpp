@@ -32,6 +32,8 @@ void ClearLinkVariables(Link& link, Modulo modulo) {
     c.TxQueue.clear();
     c.LastSentText.clear();
     c.Unacknowledged.clear();
+    c.HeldOutOfSequence.clear();
+    c.SelectivelyRejected.clear();
     c.HeldInformation.clear();
     c.T1Running = c.TimerRecovery = false;
     c.T1StartTime = 0;

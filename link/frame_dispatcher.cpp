@@ -2,7 +2,8 @@
 // the channel it belongs to. A frame with a digipeater path acts only in the
 // copy its last digipeater sends: the copies heard directly or from an earlier
 // digipeater are monitored only, so a frame never acts twice. A command of the
-// connection with P set is answered with RR F=1 once its handler has run,
+// connection with P set is answered with RR F=1 (on a modulo-128 link with
+// frames missing, a poll by S frame with SREJ F=1) once its handler has run,
 // unless the handler answered it already. A frame with a session's callsigns
 // that came by another path than the session's, or one on another KISS port,
 // is monitored only.
@@ -19,6 +20,7 @@
 #include "link/link_layer.h"
 #include "link/node_routed_text.h"
 #include "link/retransmission.h"
+#include "link/selective_reject.h"
 
 namespace {
 
@@ -50,7 +52,10 @@ void HandleConnectionFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, Han
     NoteConnectionHeard(layer, link);
     link.PollPending = f.command && f.pollFinal;
     handle();
-    if (link.PollPending) SendRR_KISS(layer, link, true, true);
+    if (!link.PollPending) return;
+    // An I-frame's P asks for the answer now; our requests are still fresh.
+    if (f.kind == FrameClass::I) return SendRR_KISS(layer, link, true, true);
+    AnswerPoll(layer, link);
     link.PollPending = false;
 }
 
@@ -122,7 +127,7 @@ void DispatchIFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Byte
                           [&] { AcceptIFrame(layer, link, f.ns, f.nr, f.Pid(frame), info); });
 }
 
-void DispatchSFrame(LinkLayer& layer, Link& link, const Ax25Frame& f) {
+void DispatchSFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Bytes& frame) {
     if (f.AwaitsDigipeater()) return;
     // A node holding several links acknowledges and polls each user from the
     // same callsign: only what it says to us belongs to our link.
@@ -132,6 +137,8 @@ void DispatchSFrame(LinkLayer& layer, Link& link, const Ax25Frame& f) {
         HandleConnectionFrame(layer, link, f, [&] { HandleRR_KISS(layer, link, f); });
     } else if (type == kREJ) {
         HandleConnectionFrame(layer, link, f, [&] { HandleREJ(layer, link, f); });
+    } else if (type == kSREJ && link.modulo != Modulo::Eight) {
+        HandleConnectionFrame(layer, link, f, [&] { HandleSREJ(layer, link, f, frame); });
     }
 }
 
@@ -159,7 +166,7 @@ void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame, int kissPort) {
             DispatchIFrame(layer, link, f, frame);
             break;
         case FrameClass::S:
-            DispatchSFrame(layer, link, f);
+            DispatchSFrame(layer, link, f, frame);
             break;
         case FrameClass::U:
             DispatchUFrame(layer, link, f, frame);

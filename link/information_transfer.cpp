@@ -1,6 +1,8 @@
-// Information transfer. Received I-frames are taken in sequence only (the
-// AX.25 2.0 standard §2.3.5.2, §2.3.5.3): a repeat of the last one is acknowledged again
-// without being delivered, a gap is answered with one REJ until it is filled.
+// Information transfer. Received I-frames are delivered in sequence only (the
+// AX.25 2.0 standard §2.3.5.2, §2.3.5.3): a repeat of one taken is acknowledged
+// again without being delivered. Modulo 8 a gap is answered with one REJ until
+// it is filled; modulo 128 the frames beyond it are kept and the missing ones
+// asked for with SREJ (link/selective_reject.h).
 #include "link/information_transfer.h"
 
 #include "link/ax25_codec.h"
@@ -8,6 +10,7 @@
 #include "link/link_layer.h"
 #include "link/received_acknowledgement.h"
 #include "link/received_text.h"
+#include "link/selective_reject.h"
 #include "link/supervisory_frame.h"
 
 namespace {
@@ -33,6 +36,31 @@ void DeliverText(LinkLayer& layer, Link& link, std::uint8_t pid, const Bytes& in
     // Only the second half of a line end split between frames: already shown.
     if (text.empty()) return;
     layer.events().TextReceived(link.Channel, text);
+}
+
+void TakeInSequence(LinkLayer& layer, Link& link, std::uint8_t pid, const Bytes& info) {
+    if (layer.events().TransferTakesInformation(link.Channel, info)) return;
+    DeliverText(layer, link, pid, info);
+}
+
+// The frames kept beyond a gap that now follow V(R), in order.
+void TakeHeldInSequence(LinkLayer& layer, Link& link) {
+    auto& held = link.HeldOutOfSequence;
+    for (auto next = held.find(link.RecvSeq); next != held.end(); next = held.find(link.RecvSeq)) {
+        const HeldIFrame frame = std::move(next->second);
+        held.erase(next);
+        link.RecvSeq = link.RecvSeq + 1;
+        TakeInSequence(layer, link, frame.pid, frame.info);
+    }
+}
+
+void HoldBeyondGap(LinkLayer& layer, Link& link, int ns, std::uint8_t pid, const Bytes& info) {
+    auto& c = link;
+    if (!IsAheadOfReceived(c, ns)) return AcknowledgeAtOnce(layer, link);
+    c.HeldOutOfSequence.try_emplace(ns, HeldIFrame{pid, info});
+    c.SelectivelyRejected.erase(ns);
+    const std::vector<int> missing = MissingFrames(c, false);
+    if (!missing.empty()) SendSelectiveReject(layer, link, missing, false);
 }
 
 }  // namespace
@@ -93,12 +121,16 @@ void AcceptIFrame(LinkLayer& layer, Link& link, int ns, int nr, std::uint8_t pid
     auto& c = link;
     NoteIFrameArrival(layer, link, info.size());
     if (!AcknowledgeUpTo(layer, link, nr)) return;
-    if (ns != c.RecvSeq) return AnswerOutOfSequence(layer, link, ns);
+    if (ns != c.RecvSeq) {
+        if (c.modulo == Modulo::Eight) return AnswerOutOfSequence(layer, link, ns);
+        return HoldBeyondGap(layer, link, ns, pid, info);
+    }
     c.RecvSeq = ns + 1;
     c.RejectSent = false;
+    c.SelectivelyRejected.erase(ns);
     if (layer.events().Acknowledged(link.Channel)) return;
-    if (layer.events().TransferTakesInformation(link.Channel, info)) return;
-    DeliverText(layer, link, pid, info);
+    TakeInSequence(layer, link, pid, info);
+    TakeHeldInSequence(layer, link);
 }
 
 void HandleRR_KISS(LinkLayer& layer, Link& link, const Ax25Frame& f) {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,12 @@
 // own N(S) when the remote asks for it.
 struct UnacknowledgedIFrame {
     int ns = 0;
+    Bytes info;
+};
+
+// An I-frame taken beyond a gap, kept until the frames before it arrive.
+struct HeldIFrame {
+    std::uint8_t pid = 0;
     Bytes info;
 };
 
@@ -81,7 +89,10 @@ struct Link {
     // one estimate to it: a recovery's ack times nothing, so the longer T1
     // stays until an ack does.
     std::int16_t T1Backoff = 0;
-    bool RejectSent = false;      // one REJ per gap in the received sequence
+    bool RejectSent = false;  // one REJ per gap in the received sequence
+    // Modulo 128: the frames taken beyond a gap by N(S), and the N(S) asked for with SREJ.
+    std::map<int, HeldIFrame> HeldOutOfSequence;
+    std::set<int> SelectivelyRejected;
     bool PollPending = false;     // a received command with P set still awaits its F answer
     ReceivedLineEnds RxLineEnds;  // the remote's text, whose line ends may span frames
 };

@@ -159,6 +159,20 @@ void ResendUnacknowledged(LinkLayer& layer, Link& link, bool lastOfBurst) {
     SendHeldInformation(layer, link);
 }
 
+void ResendRequested(LinkLayer& layer, Link& link, const std::vector<int>& requested) {
+    auto& c = link;
+    bool resent = false;
+    for (const int ns : requested) {
+        const auto kept = std::find_if(c.Unacknowledged.begin(), c.Unacknowledged.end(),
+                                       [ns](const UnacknowledgedIFrame& k) { return k.ns == ns; });
+        if (kept == c.Unacknowledged.end()) continue;
+        TransmitIFrame(layer, link, kept->ns, kept->info, false);
+        resent = true;
+    }
+    if (resent) StartT1(layer, link, false);
+    SendHeldInformation(layer, link);
+}
+
 void LeaveTimerRecovery(Link& link) {
     link.TimerRecovery = false;
     link.RetryCount = 0;

@@ -1,18 +1,26 @@
 // AX.25 2.2 links behind the version setting: SABME answered or refused, our
 // SABME call and its fall back to SABM, modulo-128 frames byte for byte, and
-// two of our stations conversing in modulo 128 over a lossy channel.
+// two of our stations conversing in modulo 128 over a lossy channel, with SREJ
+// and with fields longer than 256.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "link/received_text.h"
+#include "link/selective_reject.h"
 #include "link/supervisory_frame.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
 #include "support/numbered_text.h"
 #include "support/plain_station.h"
+#include "support/random_bytes.h"
 #include "support/sim_channel.h"
+#include "support/temp_folder.h"
 #include "support/test_station.h"
+#include "yapp/yapp_sender.h"
 
 namespace {
 
@@ -164,6 +172,61 @@ TEST(ExtendedLink, IAndSFramesCarryTwoByteControlFields) {
     EXPECT_EQ(t.s.link(0).SendSeq, 1);
 }
 
+Bytes ExtendedI(int ns, int nr, const std::string& info, bool poll = false) {
+    return Extended(Cmd, IControlField(Modulo::OneTwentyEight, ns, nr, poll), info, true);
+}
+
+// Frames beyond a gap are kept: one SREJ per frame missing, again for all of
+// them only when an RR poll shows our request lost; the gap filled, everything
+// goes up in order.
+TEST(ExtendedLink, AGapIsAskedForWithSrejAndFilledInOrder) {
+    TestStation t;
+    t.s.links.parameters.version = Ax25Version::V22WhenCalled;
+    t.s.links.parameters.window = 32;
+    t.Receive(Ax25("N0CALL", "Q1AB", Cmd, kSabmeP));
+    t.Sent();
+    t.Receive(ExtendedI(0, 0, "a"));
+    t.Receive(ExtendedI(2, 0, "c"));
+    t.Receive(ExtendedI(3, 0, "d"));
+    t.Receive(ExtendedI(5, 0, "f"));
+    const AddressField back = BuildAddress("Q1AB", "N0CALL", {});
+    const std::vector<int> one{1}, four{4}, both{1, 4};
+    EXPECT_EQ(t.Sent(),
+              (std::vector<std::string>{Hx(BuildSREJ(back, Modulo::OneTwentyEight, one, false)),
+                                        Hx(BuildSREJ(back, Modulo::OneTwentyEight, four, false))}));
+    t.Receive(Extended(Cmd, SControlField(Modulo::OneTwentyEight, kRR, 0, true), {}, true));
+    EXPECT_EQ(t.Sent(),
+              (std::vector<std::string>{Hx(BuildSREJ(back, Modulo::OneTwentyEight, both, true))}));
+    EXPECT_EQ(t.out.All("received"), "a");
+    t.Receive(ExtendedI(4, 0, "e"));
+    t.Receive(ExtendedI(1, 0, "b"));
+    EXPECT_EQ(t.out.All("received"), "abcdef");
+    EXPECT_EQ(t.s.link(0).RecvSeq, 6);
+    EXPECT_TRUE(t.s.link(0).HeldOutOfSequence.empty());
+}
+
+// A SREJ sends again only the frames it names; with F it also acknowledges
+// those before its N(R).
+TEST(ExtendedLink, ASrejResendsOnlyTheFramesItNames) {
+    TestStation t;
+    t.s.links.parameters.version = Ax25Version::V22WhenCalled;
+    t.s.links.parameters.window = 32;
+    t.Receive(Ax25("N0CALL", "Q1AB", Cmd, kSabmeP));
+    for (const char* text : {"a", "b", "c", "d", "e"}) SendIFrame(t.s.links, t.s.link(0), text);
+    t.Sent();
+    const AddressField us = BuildAddress("N0CALL", "Q1AB", {});
+    const std::vector<int> asked{1, 3};
+    t.Receive(BuildSREJ(us, Modulo::OneTwentyEight, asked, false));
+    EXPECT_EQ(t.Sent(),
+              (std::vector<std::string>{
+                  Hx(Extended(Cmd, IControlField(Modulo::OneTwentyEight, 1, 0, false), "b")),
+                  Hx(Extended(Cmd, IControlField(Modulo::OneTwentyEight, 3, 0, false), "d"))}));
+    EXPECT_EQ(t.s.link(0).Unacknowledged.size(), 5u);
+    const std::vector<int> last{3};
+    t.Receive(BuildSREJ(us, Modulo::OneTwentyEight, last, true));
+    EXPECT_EQ(t.s.link(0).Unacknowledged.size(), 2u);
+}
+
 // A 2.2 call reaches a 2.0 station: our own at the default through its DM,
 // a plain one that ignores SABME through the silence; each then converses.
 TEST(OurCall, A20StationIsReachedAndConversesInModulo8) {
@@ -186,9 +249,28 @@ TEST(OurCall, A20StationIsReachedAndConversesInModulo8) {
     EXPECT_TRUE(plain.RunUntil([&] { return heard == "hello"; }, 10));
 }
 
+// I-frames of the connection that reach a station and those it held already,
+// delivered or kept beyond a gap: sent again without need.
+struct Arrivals {
+    int frames = 0;
+    int alreadyHeld = 0;
+};
+
+void CountArrivals(SimChannel& ch, Arrivals& count) {
+    ch.beforeArrival = [&count](const TestStation& to, const Bytes& ax25) {
+        const Link& c = to.s.link(0);
+        Ax25Frame f;
+        if (!c.SessionActive || !ParseAx25Frame(ax25, f, c.modulo) || f.kind != FrameClass::I)
+            return;
+        ++count.frames;
+        if (!IsAheadOfReceived(c, f.ns) || c.HeldOutOfSequence.contains(f.ns)) ++count.alreadyHeld;
+    };
+}
+
 class ExtendedWindow : public testing::TestWithParam<int> {};
 
-// Past 128 frames each way at one frame in five lost: everything once and in order.
+// Past 128 frames each way at one frame in five lost: everything once and in
+// order, and with SREJ hardly a frame sent again that the remote held.
 TEST_P(ExtendedWindow, TextBothWaysArrivesOnceInOrder) {
     SimChannel ch("N0CALL", "Q1AB", {.delaySeconds = 0.05, .seed = 11});
     for (TestStation* t : {&ch.a, &ch.b}) t->s.links.parameters.window = GetParam();
@@ -198,6 +280,8 @@ TEST_P(ExtendedWindow, TextBothWaysArrivesOnceInOrder) {
     ASSERT_EQ(ch.a.s.link(0).modulo, Modulo::OneTwentyEight);
     ASSERT_EQ(ch.b.s.link(0).modulo, Modulo::OneTwentyEight);
     ch.SetLossRate(0.2);
+    Arrivals arrivals;
+    CountArrivals(ch, arrivals);
     const std::string fromA = Numbered("A", 30000), fromB = Numbered("B", 30000);
     const std::string shownAtB = ReceivedTextLineEnds(fromA),
                       shownAtA = ReceivedTextLineEnds(fromB);
@@ -215,9 +299,64 @@ TEST_P(ExtendedWindow, TextBothWaysArrivesOnceInOrder) {
     ch.Run(30);
     EXPECT_TRUE(ch.b.out.All("received") == shownAtB) << "A to B differs";
     EXPECT_TRUE(ch.a.out.All("received") == shownAtA) << "B to A differs";
+    const int carried = 2 * 30000 / 200;  // I-frames of the text, both ways
+    EXPECT_LE(arrivals.alreadyHeld * 50, carried)
+        << arrivals.alreadyHeld << " of " << arrivals.frames << " I-frames held already, after "
+        << ch.Elapsed() << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(K, ExtendedWindow, testing::Values(1, 7, 32),
                          [](const auto& info) { return "k" + std::to_string(info.param); });
 
 }  // namespace
+
+struct FieldCase {
+    const char* name;
+    Ax25Version called;  // the version of the station called
+    std::size_t field;   // the text field the link keeps
+};
+
+class LongFields : public testing::TestWithParam<FieldCase> {};
+
+// Fields of 1024 for text and 512 for YAPP on a 2.2 link, where a frame carries
+// two YAPP blocks; the same settings on a link that came up with SABM send 256.
+TEST_P(LongFields, CarryTextAndAFileOnA22LinkOnly) {
+    const auto& row = GetParam();
+    TempFolder temp;
+    SimChannel ch("N0CALL", "Q1AB", {.baud = 9600, .stepSeconds = 0.01, .folder = temp.path()});
+    for (TestStation* t : {&ch.a, &ch.b}) {
+        auto& p = t->s.links.parameters;
+        p.window = 4;
+        p.textField = 1024;
+        p.yappField = 512;
+    }
+    ch.a.s.links.parameters.version = Ax25Version::V22First;
+    ch.b.s.links.parameters.version = row.called;
+    ASSERT_TRUE(ch.Connect(ch.a, ch.b));
+    std::size_t longest = 0;
+    ch.beforeArrival = [&](const TestStation&, const Bytes& ax25) {
+        Ax25Frame f;
+        if (ParseAx25Frame(ax25, f, ch.a.s.link(0).modulo) && f.kind == FrameClass::I)
+            longest = std::max(longest, ax25.size() - f.InfoAt());
+    };
+    const std::string text(3000, 't');
+    SimChannel::Type(ch.a, text);
+    ASSERT_TRUE(ch.RunUntil([&] { return ch.b.out.All("received") == text; }, 60));
+    EXPECT_EQ(ch.b.out.Of("received").front().size(), row.field);
+    EXPECT_EQ(longest, row.field);
+
+    longest = 0;
+    const std::string content = RandomBytes(6000, 3);
+    temp.Write("FILE.BIN", content);
+    YappStartSend(ch.a.s, 0, (temp.path() / "FILE.BIN").string());
+    ASSERT_TRUE(ch.RunUntil(
+        [&] { return ch.a.s.yapp(0).YappMode == 0 && ch.b.s.yapp(0).YappMode == 0; }, 600));
+    std::ifstream in(ch.b.s.ProgramFolder() / "Received" / "FILE.BIN", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
+    EXPECT_EQ(longest, std::min<std::size_t>(row.field, 512));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongFields,
+                         testing::Values(FieldCase{"v2_2", Ax25Version::V22WhenCalled, 1024},
+                                         FieldCase{"v2_0", Ax25Version::V20Only, 256}),
+                         [](const auto& info) { return std::string(info.param.name); });
