@@ -211,6 +211,37 @@ TEST_F(LinkOverRadio, SabmeIsRefusedSoA22PeerConnectsAtItsFirstSabm) {
     EXPECT_EQ(station_->CountFrames("> N0CALL-1>Q1AB res UA P/F"), 1);
 }
 
+// "2.2 when called": Dire Wolf's SABME is answered with UA and the session
+// runs modulo 128 with its window of 7. Dire Wolf's XID goes unanswered.
+TEST_F(LinkOverRadio, A22PeerIsAnsweredWithUaAndConversesInModulo128) {
+    RadioChannelOptions options;
+    options.remote.maxv22 = 2;
+    options.remote.maxframe = 7;
+    Start(options);
+    station_->With([](Station& s) {
+        s.links.parameters.version = Ax25Version::V22WhenCalled;
+        s.links.parameters.window = 7;
+    });
+    Connect(Side::Remote);
+    EXPECT_EQ(station_->CountFrames("< Q1AB>N0CALL-1 cmd SABME P/F"), 1);
+    EXPECT_EQ(station_->CountFrames("> N0CALL-1>Q1AB res UA P/F"), 1);
+    EXPECT_EQ(station_->CountFrames("< Q1AB>N0CALL-1 cmd SABM P/F"), 0);
+    bool extended = false;
+    station_->With([&](Station& s) { extended = s.link(0).modulo == Modulo::OneTwentyEight; });
+    EXPECT_TRUE(extended);
+    // Interop: Dire Wolf segments (PID 08) what exceeds its PACLEN on a 2.2
+    // link; handed over in pieces no longer, it goes in plain I-frames.
+    const std::string toRemote = Lines(kStation, 2048), toStation = Lines(kRemote, 2048);
+    station_->Send(toRemote);
+    for (std::size_t at = 0; at < toStation.size(); at += 200)
+        remote_->SendData(kRemote, kStation, toStation.substr(at, 200));
+    EXPECT_TRUE(remote_->WaitReceivedText(toRemote.size(), 240s, kStation));
+    EXPECT_TRUE(station_->WaitReceivedText(AsShown(toStation).size(), 240s));
+    EXPECT_EQ(remote_->ReceivedText(kStation), toRemote);
+    EXPECT_EQ(station_->ReceivedText(), AsShown(toStation));
+    EXPECT_EQ(remote_->DisconnectNotices(), 0);
+}
+
 // A second user of the remote on our side of the channel, scripted frame by
 // frame on Dire Wolf A's KISS port beside our station: it hears what the
 // remote sends, and only the remote hears what it sends.
