@@ -94,6 +94,12 @@ Bytes BuildFrame(const AddressField& address, Marking marking, std::uint8_t cont
     return frame;
 }
 
+Bytes BuildFrame(const AddressField& address, Marking marking, const Bytes& control) {
+    Bytes frame = BuildFrame(address, marking, control[0]);
+    frame.insert(frame.end(), control.begin() + 1, control.end());
+    return frame;
+}
+
 Bytes BuildAnswer(const Bytes& received, std::uint8_t control) {
     const std::size_t receivedControlAt = std::max(ReceivedAddressLength(received), kAddressLength);
     return BuildFrame(AnswerAddress(received), Marking::Response,

@@ -46,6 +46,8 @@ void MarkAddress(Bytes& frame, Marking marking, std::size_t addressLength = kAdd
 
 // A frame built from a stored address field: the address, marked, then control.
 Bytes BuildFrame(const AddressField& address, Marking marking, std::uint8_t control);
+// The same with a control field of either length.
+Bytes BuildFrame(const AddressField& address, Marking marking, const Bytes& control);
 // A response to a received frame along its way back (AnswerAddress), response
 // marking, control with the received P bit copied into F.
 Bytes BuildAnswer(const Bytes& received, std::uint8_t control);

@@ -52,7 +52,7 @@ CallsignCheck Fault(CallsignFault fault) { return {fault, {}}; }
 bool IsCanonicalCallsign(std::string_view text) {
     std::size_t letters = 0;
     while (letters < text.size() && ((text[letters] >= 'A' && text[letters] <= 'Z') ||
-                                      (text[letters] >= '0' && text[letters] <= '9')))
+                                     (text[letters] >= '0' && text[letters] <= '9')))
         ++letters;
     if (letters == 0 || letters > kMaxCallsignLetters) return false;
     const std::string_view ssid = text.substr(letters);  // "", or "-" and 1 to 15

@@ -1,4 +1,5 @@
-// Connection management initiated by this station: connect with SABM retries,
+// Connection management initiated by this station: connect with SABM (or
+// SABME, falling back to SABM) retries,
 // disconnect with DISC retries, the reset after every ending. The answers to
 // frames received from the remote are in control_frames.cpp.
 #include "link/connection.h"
@@ -21,21 +22,25 @@ void ClearRetries(Link& c) {
 
 void AppendPrompt(LinkLayer& layer, Link& link) { layer.out(link).AppendConverseText("\r\ncmd:"); }
 
-void ClearLinkVariables(Link& link) {
+void ClearLinkVariables(Link& link, Modulo modulo) {
     auto& c = link;
     ClearRetries(c);
-    c.SendSeq = c.RecvSeq = c.AckSeq = 0;
+    c.modulo = modulo;
+    for (SequenceNumber* v : {&c.SendSeq, &c.RecvSeq, &c.AckSeq, &c.AckedRecvSeq})
+        v->Restart(modulo);
     c.OutstandingCount = 0;
     c.TxQueue.clear();
     c.LastSentText.clear();
     c.Unacknowledged.clear();
+    c.HeldOutOfSequence.clear();
+    c.SelectivelyRejected.clear();
     c.HeldInformation.clear();
     c.T1Running = c.TimerRecovery = false;
     c.T1StartTime = 0;
     c.RetryCount = c.T1Backoff = 0;
     c.RejectSent = c.PollPending = c.AckPending = false;
-    c.AckedRecvSeq = 0;
     c.OctetAirTime = 0;
+    c.LargestReceivedField = 0;
     c.RoundTripSample = false;
     c.RxLineEnds.Reset();
 }
@@ -44,6 +49,7 @@ void InitLinkState(LinkLayer& layer, Link& link) {
     auto& c = link;
     c.MaxOutstanding = 1;
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
+    c.CallsExtended = false;
     ClearLinkVariables(link);
     c.RemoteCallsign.clear();
     c.DigipeaterPath.clear();
@@ -64,6 +70,7 @@ void ConnectToRemote(LinkLayer& layer, Link& link) {
     if (c.SessionActive) return layer.out(link).AppendConverseText("*** Already connected\r\n");
     c.SabmRetryCount = 0;
     c.ConnectPending = c.AwaitingUA = true;
+    c.CallsExtended = layer.parameters.version == Ax25Version::V22First;
     SendSABM(layer, link);
 }
 
@@ -77,9 +84,16 @@ void ConnectToRemote(LinkLayer& layer, Link& link, const std::string& remote,
 void SendSABM(LinkLayer& layer, Link& link) {
     auto& c = link;
     c.SessionAddress = BuildAddress(c.RemoteCallsign, layer.MyCallsign, c.DigipeaterPath);
-    SendKissAx25(layer, BuildFrame(c.SessionAddress, Marking::Command, kSABM | kPollFinal));
+    const std::uint8_t control = c.CallsExtended ? kSABME : kSABM;
+    SendKissAx25(layer, BuildFrame(c.SessionAddress, Marking::Command, control | kPollFinal));
     c.SabmSentTime = Now(layer);
     layer.out(link).ShowStatus("Connecting to " + c.RemoteCallsign + "...");
+}
+
+void FallBackToSabm(LinkLayer& layer, Link& link) {
+    link.CallsExtended = false;
+    link.SabmRetryCount = 0;
+    SendSABM(layer, link);
 }
 
 void CheckSabmTimeout(LinkLayer& layer, Link& link) {
@@ -89,7 +103,9 @@ void CheckSabmTimeout(LinkLayer& layer, Link& link) {
         return;
     }
     if (ElapsedSeconds(c.SabmSentTime, Now(layer)) < kSabmRetrySeconds) return;
-    if (++c.SabmRetryCount <= kSabmRetries) return SendSABM(layer, link);
+    ++c.SabmRetryCount;
+    if (c.CallsExtended && c.SabmRetryCount >= kSabmeTries) return FallBackToSabm(layer, link);
+    if (c.SabmRetryCount <= kSabmRetries) return SendSABM(layer, link);
     const std::string remote = c.RemoteCallsign;
     c.RemoteCallsign.clear();
     c.ConnectPending = c.AwaitingUA = false;
@@ -191,6 +207,7 @@ void ResetSession(LinkLayer& layer, Link& link) {
     auto& c = link;
     if (c.SessionActive) layer.events().Ended(link.Channel);
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
+    c.CallsExtended = false;
     ClearLinkVariables(link);
     layer.events().Reset(link.Channel);
 }

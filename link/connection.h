@@ -1,5 +1,5 @@
-// Connection management: a channel's connection set-up with SABM retries, the
-// answers to received SABM, SABME, DISC, UA and DM, the disconnect with DISC
+// Connection management: a channel's connection set-up with SABM (or SABME)
+// retries, the answers to received SABM, SABME, DISC, UA, DM and FRMR, the disconnect with DISC
 // retries, and the reset after every ending.
 #pragma once
 
@@ -16,6 +16,8 @@ struct Link;
 // SABM: repeated after 3 s without an answer, 5 repeats, given up at the 6th time-out.
 inline constexpr float kSabmRetrySeconds = 3.0f;
 inline constexpr int kSabmRetries = 5;
+// A SABME call unanswered this many times goes on as a SABM call.
+inline constexpr int kSabmeTries = 2;
 // DISC: repeated after 2 s without an answer, 3 repeats, dropped at the 4th time-out.
 inline constexpr float kDiscRetrySeconds = 2.0f;
 inline constexpr int kDiscRetries = 3;
@@ -27,7 +29,11 @@ void ConnectToRemote(LinkLayer& layer, Link& link);
 // The operator's call: the remote and the digipeaters on the way, then the SABM.
 void ConnectToRemote(LinkLayer& layer, Link& link, const std::string& remote,
                      const std::vector<std::string>& path);
+// SABM, or SABME while the call is extended.
 void SendSABM(LinkLayer& layer, Link& link);
+// The remote refused our SABME (DM or FRMR) or did not answer it: the call
+// goes on at once as SABM, with its retries afresh.
+void FallBackToSabm(LinkLayer& layer, Link& link);
 void HandleControlFrame(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& frame);
 void HandleUA(LinkLayer& layer, Link& link, const Bytes& frame);
 void SendUA(LinkLayer& layer, const Bytes& frame);
@@ -55,6 +61,7 @@ void CheckDiscTimeout(LinkLayer& layer, Link& link);
 
 // The local command prompt: CR LF "cmd:".
 void AppendPrompt(LinkLayer& layer, Link& link);
-// Sequence variables, counters, queue and retransmission state back to a fresh
-// connection's; flags and callsigns are the caller's.
-void ClearLinkVariables(Link& link);
+// Sequence variables (in the modulo of a link coming up), counters, queue and
+// retransmission state back to a fresh connection's; flags and callsigns are
+// the caller's.
+void ClearLinkVariables(Link& link, Modulo modulo = Modulo::Eight);

@@ -1,6 +1,7 @@
 // Connection management's answers to the U-frames a remote sends: SABM accepted
-// or refused, SABME refused with DM so that an AX.25 2.2 peer falls back to SABM
-// at once, DISC, UA and DM.
+// or refused; SABME refused with DM on a 2.0-only station, so that an AX.25 2.2
+// peer falls back to SABM at once, or else taken as SABM is for a modulo-128
+// link; DISC, UA, DM, and DM or FRMR to our SABME.
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
 #include "link/channel_routing.h"
@@ -45,33 +46,47 @@ LinkOpening OpeningOf(const Link& link, const Bytes& frame, CalledParty called) 
     return called == CalledParty::Mailbox ? LinkOpening::MailboxCalled : LinkOpening::StationCalled;
 }
 
-void AcceptSABM(LinkLayer& layer, Link& link, const Bytes& frame, CalledParty called) {
+void AcceptSABM(LinkLayer& layer, Link& link, const Bytes& frame, CalledParty called,
+                Modulo modulo) {
     auto& c = link;
     const LinkOpening opening = OpeningOf(link, frame, called);
     c.SessionAddress = AnswerAddress(frame);
     c.RemoteCallsign = DecodeCallsign(frame, 7);
     c.SessionActive = c.Incoming = true;
-    c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
-    ClearLinkVariables(link);
+    c.ConnectPending = c.AwaitingUA = c.DisconnectPending = c.CallsExtended = false;
+    ClearLinkVariables(link, modulo);
     TakeLinkParameters(layer, link);
     NoteConnectionHeard(layer, link);
     SendUA(layer, frame);
     ReportConnected(layer, link, opening);
 }
 
-void HandleSABM(LinkLayer& layer, Link& link, const Bytes& frame) {
+// SABM sets up a modulo-8 link, SABME a modulo-128 one.
+void HandleSABM(LinkLayer& layer, Link& link, const Bytes& frame, Modulo modulo) {
     const CalledParty called = WhoIsCalled(layer, link, frame);
     if (called == CalledParty::Nobody) return;
     if (called == CalledParty::Refused) return SendDM(layer, frame);
     if (CallFindsChannelBusy(layer, link, DecodeCallsign(frame, 7), DecodeCallsign(frame, 0)))
         return SendDM(layer, frame);
-    AcceptSABM(layer, link, frame, called);
+    AcceptSABM(layer, link, frame, called, modulo);
 }
 
 // Interop: Dire Wolf with MAXV22 > 0 calls with SABME first and falls back to
 // SABM at once on a DM, only after several time-outs on silence.
 void HandleSABME(LinkLayer& layer, Link& link, const Bytes& frame) {
+    if (layer.parameters.version != Ax25Version::V20Only)
+        return HandleSABM(layer, link, frame, Modulo::OneTwentyEight);
     if (WhoIsCalled(layer, link, frame) != CalledParty::Nobody) SendDM(layer, frame);
+}
+
+// The answer is to our call (or session): to its local callsign, from its remote.
+bool FromOurRemote(const Link& c, const Bytes& frame) {
+    if (!SameCallsign(DecodeCallsign(frame, 0), SessionLocalCall(c))) return false;
+    return c.RemoteCallsign.empty() || SameCallsign(DecodeCallsign(frame, 7), c.RemoteCallsign);
+}
+
+bool RefusesOurSabme(const Link& c, const Bytes& frame) {
+    return c.ConnectPending && c.CallsExtended && FromOurRemote(c, frame);
 }
 
 void HandleDISC(LinkLayer& layer, Link& link, const Bytes& frame) {
@@ -86,9 +101,8 @@ void HandleDISC(LinkLayer& layer, Link& link, const Bytes& frame) {
 // the mailbox connection.
 void HandleDM(LinkLayer& layer, Link& link, const Bytes& frame) {
     auto& c = link;
-    if (!SameCallsign(DecodeCallsign(frame, 0), SessionLocalCall(link))) return;
-    if (!c.RemoteCallsign.empty() && !SameCallsign(DecodeCallsign(frame, 7), c.RemoteCallsign))
-        return;
+    if (!FromOurRemote(c, frame)) return;
+    if (RefusesOurSabme(c, frame)) return FallBackToSabm(layer, link);
     if (c.DisconnectPending) return EndWithMessage(layer, link, "Disconnected from ");
     if (c.ConnectPending || c.AwaitingUA)
         return EndWithMessage(layer, link, "Connection refused by ");
@@ -101,7 +115,7 @@ void HandleControlFrame(LinkLayer& layer, Link& link, std::uint8_t c, const Byte
     if (frame.size() < kAddressLength + 1) return;
     switch (c & ~kPollFinal) {
         case kSABM:
-            return HandleSABM(layer, link, frame);
+            return HandleSABM(layer, link, frame, Modulo::Eight);
         case kSABME:
             return HandleSABME(layer, link, frame);
         case kDISC:
@@ -110,6 +124,9 @@ void HandleControlFrame(LinkLayer& layer, Link& link, std::uint8_t c, const Byte
             return HandleDM(layer, link, frame);
         case kUA:
             return HandleUA(layer, link, frame);
+        case kFRMR:
+            if (RefusesOurSabme(link, frame)) FallBackToSabm(layer, link);
+            return;
         default:
             return;
     }
@@ -117,13 +134,12 @@ void HandleControlFrame(LinkLayer& layer, Link& link, std::uint8_t c, const Byte
 
 void HandleUA(LinkLayer& layer, Link& link, const Bytes& frame) {
     auto& c = link;
-    if (!SameCallsign(DecodeCallsign(frame, 0), SessionLocalCall(link))) return;
-    if (!c.RemoteCallsign.empty() && !SameCallsign(DecodeCallsign(frame, 7), c.RemoteCallsign))
-        return;
+    if (!FromOurRemote(c, frame)) return;
     if (c.DisconnectPending) return EndWithMessage(layer, link, "Disconnected from ");
     if (!c.ConnectPending && !c.AwaitingUA) return;
-    c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
-    ClearLinkVariables(link);
+    const Modulo modulo = c.CallsExtended ? Modulo::OneTwentyEight : Modulo::Eight;
+    c.ConnectPending = c.AwaitingUA = c.DisconnectPending = c.CallsExtended = false;
+    ClearLinkVariables(link, modulo);
     c.SessionActive = true;
     c.Incoming = false;
     TakeLinkParameters(layer, link);

@@ -2,7 +2,8 @@
 // the channel it belongs to. A frame with a digipeater path acts only in the
 // copy its last digipeater sends: the copies heard directly or from an earlier
 // digipeater are monitored only, so a frame never acts twice. A command of the
-// connection with P set is answered with RR F=1 once its handler has run,
+// connection with P set is answered with RR F=1 (on a modulo-128 link with
+// frames missing, a poll by S frame with SREJ F=1) once its handler has run,
 // unless the handler answered it already. A frame with a session's callsigns
 // that came by another path than the session's, or one on another KISS port,
 // is monitored only.
@@ -19,6 +20,7 @@
 #include "link/link_layer.h"
 #include "link/node_routed_text.h"
 #include "link/retransmission.h"
+#include "link/selective_reject.h"
 
 namespace {
 
@@ -50,7 +52,10 @@ void HandleConnectionFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, Han
     NoteConnectionHeard(layer, link);
     link.PollPending = f.command && f.pollFinal;
     handle();
-    if (link.PollPending) SendRR_KISS(layer, link, true, true);
+    if (!link.PollPending) return;
+    // An I-frame's P asks for the answer now; our requests are still fresh.
+    if (f.kind == FrameClass::I) return SendRR_KISS(layer, link, true, true);
+    AnswerPoll(layer, link);
     link.PollPending = false;
 }
 
@@ -129,10 +134,11 @@ void DispatchSFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Byte
     if (!IsFrameOfTheConnection(link, f)) return;
     const std::uint8_t type = f.control & 0x0F;
     if (type == kRR || type == kRNR) {
-        HandleConnectionFrame(layer, link, f,
-                              [&] { HandleRR_KISS(layer, link, f.control, frame); });
+        HandleConnectionFrame(layer, link, f, [&] { HandleRR_KISS(layer, link, f); });
     } else if (type == kREJ) {
-        HandleConnectionFrame(layer, link, f, [&] { HandleREJ(layer, link, frame, f.control); });
+        HandleConnectionFrame(layer, link, f, [&] { HandleREJ(layer, link, f); });
+    } else if (type == kSREJ && link.modulo != Modulo::Eight) {
+        HandleConnectionFrame(layer, link, f, [&] { HandleSREJ(layer, link, f, frame); });
     }
 }
 
@@ -146,9 +152,14 @@ void DispatchUFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Byte
 void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame, int kissPort) {
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
+    // The addresses read alike in both moduli; the control field of a frame
+    // of a modulo-128 connection is read again in its modulo.
+    Link& link = layer[ChannelForFrame(layer, f.source, f.destination)];
+    if (kissPort == 0 && link.modulo != Modulo::Eight && IsFrameOfTheConnection(link, f) &&
+        !ParseAx25Frame(frame, f, link.modulo))
+        return;
     layer.events().FrameHeard(Heard(f, frame, kissPort));
     if (kissPort != 0 || !AddressedByCallsigns(f)) return;
-    Link& link = layer[ChannelForFrame(layer, f.source, f.destination)];
     if (ComesByAnotherPath(link, f)) return;
     switch (f.kind) {
         case FrameClass::I:

@@ -1,6 +1,8 @@
-// Information transfer. Received I-frames are taken in sequence only (the
-// AX.25 2.0 standard §2.3.5.2, §2.3.5.3): a repeat of the last one is acknowledged again
-// without being delivered, a gap is answered with one REJ until it is filled.
+// Information transfer. Received I-frames are delivered in sequence only (the
+// AX.25 2.0 standard §2.3.5.2, §2.3.5.3): a repeat of one taken is acknowledged
+// again without being delivered. Modulo 8 a gap is answered with one REJ until
+// it is filled; modulo 128 the frames beyond it are kept and the missing ones
+// asked for with SREJ (link/selective_reject.h).
 #include "link/information_transfer.h"
 
 #include "link/ax25_codec.h"
@@ -8,20 +10,20 @@
 #include "link/link_layer.h"
 #include "link/received_acknowledgement.h"
 #include "link/received_text.h"
+#include "link/selective_reject.h"
+#include "link/supervisory_frame.h"
 
 namespace {
 
-bool IsCommand(const Bytes& frame) { return frame.size() > 6 && (frame[6] & 0x80) != 0; }
-
 void SendREJ(LinkLayer& layer, Link& link) {
-    const auto control = static_cast<std::uint8_t>(link.RecvSeq * 32 + kREJ);
-    SendKissAx25(layer, BuildFrame(link.SessionAddress, Marking::Response, control));
+    SendKissAx25(layer, BuildSupervisoryFrame(link.SessionAddress, Marking::Response, link.modulo,
+                                              kREJ, link.RecvSeq, false));
     NoteNrSent(link);
 }
 
 void AnswerOutOfSequence(LinkLayer& layer, Link& link, int ns) {
     auto& c = link;
-    if (ns == (c.RecvSeq + 7) % 8) return AcknowledgeAtOnce(layer, link);
+    if (SequenceDistance(c.RecvSeq, ns, c.modulo) == 1) return AcknowledgeAtOnce(layer, link);
     if (c.RejectSent) return;
     c.RejectSent = true;
     SendREJ(layer, link);
@@ -34,6 +36,31 @@ void DeliverText(LinkLayer& layer, Link& link, std::uint8_t pid, const Bytes& in
     // Only the second half of a line end split between frames: already shown.
     if (text.empty()) return;
     layer.events().TextReceived(link.Channel, text);
+}
+
+void TakeInSequence(LinkLayer& layer, Link& link, std::uint8_t pid, const Bytes& info) {
+    if (layer.events().TransferTakesInformation(link.Channel, info)) return;
+    DeliverText(layer, link, pid, info);
+}
+
+// The frames kept beyond a gap that now follow V(R), in order.
+void TakeHeldInSequence(LinkLayer& layer, Link& link) {
+    auto& held = link.HeldOutOfSequence;
+    for (auto next = held.find(link.RecvSeq); next != held.end(); next = held.find(link.RecvSeq)) {
+        const HeldIFrame frame = std::move(next->second);
+        held.erase(next);
+        link.RecvSeq = link.RecvSeq + 1;
+        TakeInSequence(layer, link, frame.pid, frame.info);
+    }
+}
+
+void HoldBeyondGap(LinkLayer& layer, Link& link, int ns, std::uint8_t pid, const Bytes& info) {
+    auto& c = link;
+    if (!IsAheadOfReceived(c, ns)) return AcknowledgeAtOnce(layer, link);
+    c.HeldOutOfSequence.try_emplace(ns, HeldIFrame{pid, info});
+    c.SelectivelyRejected.erase(ns);
+    const std::vector<int> missing = MissingFrames(c, false);
+    if (!missing.empty()) SendSelectiveReject(layer, link, missing, false);
 }
 
 }  // namespace
@@ -82,10 +109,9 @@ void SendIFrame(LinkLayer& layer, Link& link, const std::string& text) {
 void SendRR_KISS(LinkLayer& layer, Link& link, bool pollFinal, bool response) {
     auto& c = link;
     if (!c.SessionActive) return;
-    const auto control =
-        static_cast<std::uint8_t>(c.RecvSeq * 32 + kRR + (pollFinal ? kPollFinal : 0));
-    SendKissAx25(layer, BuildFrame(c.SessionAddress,
-                                   response ? Marking::Response : Marking::Command, control));
+    SendKissAx25(layer, BuildSupervisoryFrame(c.SessionAddress,
+                                              response ? Marking::Response : Marking::Command,
+                                              c.modulo, kRR, c.RecvSeq, pollFinal));
     NoteNrSent(c);
     if (pollFinal && response) c.PollPending = false;
 }
@@ -95,19 +121,22 @@ void AcceptIFrame(LinkLayer& layer, Link& link, int ns, int nr, std::uint8_t pid
     auto& c = link;
     NoteIFrameArrival(layer, link, info.size());
     if (!AcknowledgeUpTo(layer, link, nr)) return;
-    if (ns != c.RecvSeq) return AnswerOutOfSequence(layer, link, ns);
+    if (ns != c.RecvSeq) {
+        if (c.modulo == Modulo::Eight) return AnswerOutOfSequence(layer, link, ns);
+        return HoldBeyondGap(layer, link, ns, pid, info);
+    }
     c.RecvSeq = ns + 1;
     c.RejectSent = false;
+    c.SelectivelyRejected.erase(ns);
     if (layer.events().Acknowledged(link.Channel)) return;
-    if (layer.events().TransferTakesInformation(link.Channel, info)) return;
-    DeliverText(layer, link, pid, info);
+    TakeInSequence(layer, link, pid, info);
+    TakeHeldInSequence(layer, link);
 }
 
-void HandleRR_KISS(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& frame) {
-    const int nr = c >> 5;
-    const bool poll = (c & kPollFinal) != 0;
-    const bool command = IsCommand(frame);
-    if (!AcknowledgeUpTo(layer, link, nr)) return;
+void HandleRR_KISS(LinkLayer& layer, Link& link, const Ax25Frame& f) {
+    const bool poll = f.pollFinal;
+    const bool command = f.command;
+    if (!AcknowledgeUpTo(layer, link, f.nr)) return;
     if (!command && poll && link.TimerRecovery) {
         LeaveTimerRecovery(link);
         // A transfer goes on at once below; queued text at the next tick.
@@ -122,10 +151,9 @@ void HandleRR_KISS(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& fr
         layer.events().TransferAcknowledged(link.Channel, command && poll);
 }
 
-void HandleREJ(LinkLayer& layer, Link& link, const Bytes& frame, std::uint8_t c) {
-    const int nr = c >> 5;
-    if (!AcknowledgeUpTo(layer, link, nr)) return;
-    if (!IsCommand(frame) && (c & kPollFinal)) LeaveTimerRecovery(link);
+void HandleREJ(LinkLayer& layer, Link& link, const Ax25Frame& f) {
+    if (!AcknowledgeUpTo(layer, link, f.nr)) return;
+    if (!f.command && f.pollFinal) LeaveTimerRecovery(link);
     if (TransferRunning(layer, link)) {
         if (!layer.events().TransferTakesReject(link.Channel))
             ResendUnacknowledged(layer, link, true);

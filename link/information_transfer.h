@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "link/ax25_codec.h"
 #include "link/retransmission.h"
 #include "platform/bytes.h"
 
@@ -27,5 +28,6 @@ void SendIFrame(LinkLayer& layer, Link& link, const std::string& text);
 void SendRR_KISS(LinkLayer& layer, Link& link, bool pollFinal, bool response);
 void AcceptIFrame(LinkLayer& layer, Link& link, int ns, int nr, std::uint8_t pid,
                   const Bytes& info);
-void HandleRR_KISS(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& frame);
-void HandleREJ(LinkLayer& layer, Link& link, const Bytes& frame, std::uint8_t c);
+// RR or RNR, and REJ, as parsed in the link's modulo.
+void HandleRR_KISS(LinkLayer& layer, Link& link, const Ax25Frame& f);
+void HandleREJ(LinkLayer& layer, Link& link, const Ax25Frame& f);

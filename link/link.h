@@ -3,12 +3,16 @@
 // station acknowledges them. Every link operation takes the link it acts on.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "link/address_field.h"
+#include "link/control_field.h"
 #include "link/link_parameters.h"
 #include "link/received_text.h"
 #include "link/sequence_number.h"
@@ -21,6 +25,12 @@ struct UnacknowledgedIFrame {
     Bytes info;
 };
 
+// An I-frame taken beyond a gap, kept until the frames before it arrive.
+struct HeldIFrame {
+    std::uint8_t pid = 0;
+    Bytes info;
+};
+
 struct Link {
     int Channel = 0;  // the link's name in every report upward
     bool SessionActive = false;
@@ -28,6 +38,10 @@ struct Link {
     bool AwaitingUA = false;
     bool DisconnectPending = false;
     bool Incoming = false;  // the remote's SABM opened the connection
+    // Our call goes out as SABME until the remote refuses it or stays silent.
+    bool CallsExtended = false;
+    // Set as the link comes up: 8 after SABM, 128 after SABME.
+    Modulo modulo = Modulo::Eight;
     std::string RemoteCallsign;
     // The digipeaters our call to RemoteCallsign goes through, in order.
     std::vector<std::string> DigipeaterPath;
@@ -64,6 +78,7 @@ struct Link {
     // Seconds per octet on the air: the closest the remote's frames have
     // followed one another while we held our RR; 0 until measured.
     float OctetAirTime = 0;
+    std::size_t LargestReceivedField = 0;  // the remote's longest information field yet
     // The frames the remote sends before it waits for our RR, as last seen;
     // at first taken to be k, as both ends of a link usually set it alike.
     std::int16_t RemoteWindow = 1;
@@ -74,7 +89,10 @@ struct Link {
     // one estimate to it: a recovery's ack times nothing, so the longer T1
     // stays until an ack does.
     std::int16_t T1Backoff = 0;
-    bool RejectSent = false;      // one REJ per gap in the received sequence
+    bool RejectSent = false;  // one REJ per gap in the received sequence
+    // Modulo 128: the frames taken beyond a gap by N(S), and the N(S) asked for with SREJ.
+    std::map<int, HeldIFrame> HeldOutOfSequence;
+    std::set<int> SelectivelyRejected;
     bool PollPending = false;     // a received command with P set still awaits its F answer
     ReceivedLineEnds RxLineEnds;  // the remote's text, whose line ends may span frames
 };

@@ -1,6 +1,6 @@
-// The operator's link parameters, taken when a connection starts: the window,
-// the longest information fields, T1, N2 and whether T1 follows the measured
-// round trip. The defaults are one frame in flight and a fixed 4 s T1. With
+// The operator's link parameters, taken when a connection starts: the AX.25
+// version, the window, the longest information fields, T1, N2 and whether T1
+// follows the measured round trip. The defaults are one frame in flight and a fixed 4 s T1. With
 // them, the station's share for one caller, which the station reads when a
 // call comes.
 #pragma once
@@ -18,8 +18,13 @@ inline constexpr int N2 = 10;
 inline constexpr float T3 = 300.0f;
 }  // namespace ax25
 
+// 2.0 only refuses a SABME with DM and calls with SABM; 2.2 when called answers
+// a SABME with UA; 2.2 first calls with SABME too.
+enum class Ax25Version { V20Only, V22WhenCalled, V22First };
+
 struct LinkParameters {
-    int window = 1;               // k: I-frames in flight, 1 to 7
+    Ax25Version version = Ax25Version::V20Only;
+    int window = 1;               // k: I-frames in flight, 1 to 7 (32 modulo 128)
     std::size_t textField = 200;  // longest information field of typed text
     std::size_t yappField = 128;  // longest information field of a YAPP segment
     float t1Seconds = ax25::T1;   // T1, and the first estimate when it adapts
@@ -37,8 +42,10 @@ struct LinkParameters {
 namespace link_limits {
 inline constexpr int kMinWindow = 1;
 inline constexpr int kMaxWindow = 7;  // modulo-8 numbering
+inline constexpr int kMaxExtendedWindow = 32;
 inline constexpr std::size_t kMinField = 16;
-inline constexpr std::size_t kMaxField = 256;
+inline constexpr std::size_t kMaxField = 256;  // of a 2.0 link
+inline constexpr std::size_t kMaxExtendedField = 2048;
 inline constexpr float kMinT1 = 1.0f;
 inline constexpr float kMaxT1 = 30.0f;
 inline constexpr int kMinN2 = 1;
@@ -50,3 +57,11 @@ inline constexpr int kMaxSendQueueKB = 16384;
 inline constexpr int kMinCallerChannels = 1;
 inline constexpr int kMaxCallerChannels = 8;  // every channel
 }  // namespace link_limits
+
+// The settings' limits: a 2.0 link keeps its own when the link comes up.
+inline constexpr int MaxWindow(Ax25Version v) {
+    return v == Ax25Version::V20Only ? link_limits::kMaxWindow : link_limits::kMaxExtendedWindow;
+}
+inline constexpr std::size_t MaxField(Ax25Version v) {
+    return v == Ax25Version::V20Only ? link_limits::kMaxField : link_limits::kMaxExtendedField;
+}

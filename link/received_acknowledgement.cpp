@@ -28,7 +28,9 @@ constexpr float kStuffing = 1.2f;
 
 float Now(LinkLayer& layer) { return layer.clock().Seconds(); }
 
-int TakenUnacknowledged(const Link& c) { return SequenceDistance(c.RecvSeq, c.AckedRecvSeq); }
+int TakenUnacknowledged(const Link& c) {
+    return SequenceDistance(c.RecvSeq, c.AckedRecvSeq, c.modulo);
+}
 
 bool WindowFull(const Link& c) {
     return TakenUnacknowledged(c) >= std::min(c.MaxOutstanding, c.RemoteWindow);
@@ -38,6 +40,7 @@ bool WindowFull(const Link& c) {
 
 void NoteIFrameArrival(LinkLayer& layer, Link& link, std::size_t infoLength) {
     auto& c = link;
+    c.LargestReceivedField = std::max(c.LargestReceivedField, infoLength);
     if (!c.AckPending) return;
     const float seconds = ElapsedSeconds(c.AckPendingSince, Now(layer));
     const float sample =
@@ -68,7 +71,8 @@ void AcknowledgeReceived(LinkLayer& layer, Link& link) {
 float AcknowledgementDelay(const Link& c) {
     const float perOctet = c.OctetAirTime > 0 ? c.OctetAirTime : kUnmeasuredOctetAirTime;
     return perOctet * kStuffing *
-           static_cast<float>(FrameOctets(c.SessionAddress.size(), link_limits::kMaxField));
+           static_cast<float>(FrameOctets(
+               c.SessionAddress.size(), std::max(link_limits::kMaxField, c.LargestReceivedField)));
 }
 
 void CheckAcknowledgementDelay(LinkLayer& layer, Link& link) {

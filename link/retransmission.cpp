@@ -24,9 +24,8 @@ constexpr std::int16_t kMaxT1Steps = 60;
 
 void TransmitIFrame(LinkLayer& layer, Link& link, int ns, const Bytes& info, bool poll) {
     auto& c = link;
-    const auto control =
-        static_cast<std::uint8_t>(c.RecvSeq * 32 + ns * 2 + (poll ? kPollFinal : 0));
-    Bytes frame = BuildFrame(c.SessionAddress, Marking::Command, control);
+    Bytes frame = BuildFrame(c.SessionAddress, Marking::Command,
+                             IControlField(c.modulo, ns, c.RecvSeq, poll));
     frame.push_back(kPidNoLayer3);
     frame.insert(frame.end(), info.begin(), info.end());
     SendKissAx25(layer, frame);
@@ -102,6 +101,12 @@ std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength) {
 void TakeLinkParameters(LinkLayer& layer, Link& link) {
     auto& c = link;
     c.Parameters = layer.parameters;
+    if (c.modulo == Modulo::Eight) {
+        auto& p = c.Parameters;
+        p.window = std::min(p.window, link_limits::kMaxWindow);
+        p.textField = std::min(p.textField, link_limits::kMaxField);
+        p.yappField = std::min(p.yappField, link_limits::kMaxField);
+    }
     c.MaxOutstanding = c.RemoteWindow = static_cast<std::int16_t>(c.Parameters.window);
     c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
     // The set T1 is meant for one frame of text without a path and its answer.
@@ -125,7 +130,7 @@ void SendInformation(LinkLayer& layer, Link& link, const Bytes& info, bool lastO
 
 bool AcknowledgeUpTo(LinkLayer& layer, Link& link, int nr) {
     auto& c = link;
-    const auto acked = static_cast<std::size_t>(SequenceDistance(nr, c.AckSeq));
+    const auto acked = static_cast<std::size_t>(SequenceDistance(nr, c.AckSeq, c.modulo));
     if (acked > c.Unacknowledged.size()) return false;
     if (acked == 0) return true;
     SampleRoundTrip(layer, link, OctetsKept(c, acked));
@@ -151,6 +156,20 @@ void ResendUnacknowledged(LinkLayer& layer, Link& link, bool lastOfBurst) {
         TransmitIFrame(layer, link, kept.ns, kept.info,
                        pollLast && &kept == &c.Unacknowledged.back());
     StartT1(layer, link, false);
+    SendHeldInformation(layer, link);
+}
+
+void ResendRequested(LinkLayer& layer, Link& link, const std::vector<int>& requested) {
+    auto& c = link;
+    bool resent = false;
+    for (const int ns : requested) {
+        const auto kept = std::find_if(c.Unacknowledged.begin(), c.Unacknowledged.end(),
+                                       [ns](const UnacknowledgedIFrame& k) { return k.ns == ns; });
+        if (kept == c.Unacknowledged.end()) continue;
+        TransmitIFrame(layer, link, kept->ns, kept->info, false);
+        resent = true;
+    }
+    if (resent) StartT1(layer, link, false);
     SendHeldInformation(layer, link);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "link/link_parameters.h"
 #include "platform/bytes.h"
@@ -14,7 +15,8 @@
 class LinkLayer;
 struct Link;
 
-// Takes the station's link parameters for a connection that starts now; a
+// Takes the station's link parameters for a connection that starts now, in
+// the link's modulo: a modulo-8 link keeps k to 7 and its fields to 256. A
 // change later waits for the next connection.
 void TakeLinkParameters(LinkLayer& layer, Link& link);
 // An I-frame on the air: its address field, control, PID, information and FCS.
@@ -35,6 +37,8 @@ bool AcknowledgeUpTo(LinkLayer& layer, Link& link, int nr);
 // when it fills the window or nothing new follows (lastOfBurst); otherwise the
 // new frame that fills the window asks instead.
 void ResendUnacknowledged(LinkLayer& layer, Link& link, bool lastOfBurst = false);
+// Sends again, in the order given, the kept frames under these N(S).
+void ResendRequested(LinkLayer& layer, Link& link, const std::vector<int>& requested);
 // The remote answered our poll (F set): recovery ends.
 void LeaveTimerRecovery(Link& link);
 // The time T1 runs now: fixed, or twice the smoothed round trip, longer by

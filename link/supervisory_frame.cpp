@@ -13,10 +13,7 @@ std::uint8_t ListByte(Modulo modulo, int ns) {
 
 Bytes BuildSupervisoryFrame(const AddressField& address, Marking marking, Modulo modulo,
                             std::uint8_t type, int nr, bool pollFinal) {
-    const Bytes control = SControlField(modulo, type, nr, pollFinal);
-    Bytes frame = BuildFrame(address, marking, control[0]);
-    frame.insert(frame.end(), control.begin() + 1, control.end());
-    return frame;
+    return BuildFrame(address, marking, SControlField(modulo, type, nr, pollFinal));
 }
 
 Bytes BuildSREJ(const AddressField& address, Modulo modulo, std::span<const int> requested,

@@ -1,6 +1,6 @@
-// Reading and saving the link parameters: numbers through the typed readers'
-// rules, each brought into its limits, the adaptation as "Yes" or "No", the
-// send queue in KB.
+// Reading and saving the link parameters: the version as its text, numbers
+// through the typed readers' rules, each brought into its limits, the adaptation as "Yes" or "No",
+// the send queue in KB.
 #include "setup/link_settings.h"
 
 #include <string>
@@ -24,17 +24,30 @@ void SaveNumber(UserSettings& settings, std::string_view key, Number value) {
     settings.Save(user_keys::kLink, key, SettingNumberText(value));
 }
 
+constexpr std::string_view kVersionTexts[] = {"2.0", "2.2 when called", "2.2 first"};
+
 }  // namespace
+
+std::string_view Ax25VersionText(Ax25Version version) {
+    return kVersionTexts[static_cast<int>(version)];
+}
+
+Ax25Version ParseAx25Version(std::string_view text) {
+    for (int i = 0; i < 3; ++i)
+        if (text == kVersionTexts[i]) return static_cast<Ax25Version>(i);
+    return Ax25Version::V20Only;
+}
 
 LinkParameters ReadLinkParameters(UserSettings& settings) {
     using namespace link_limits;
     const LinkParameters d;
     LinkParameters p;
-    p.window = ReadNumber(settings, user_keys::kLinkWindow, d.window, kMinWindow, kMaxWindow);
-    p.textField =
-        ReadNumber(settings, user_keys::kLinkTextField, d.textField, kMinField, kMaxField);
-    p.yappField =
-        ReadNumber(settings, user_keys::kLinkYappField, d.yappField, kMinField, kMaxField);
+    p.version = ParseAx25Version(settings.Get(user_keys::kLink, user_keys::kLinkVersion, ""));
+    const std::size_t maxField = MaxField(p.version);
+    p.window =
+        ReadNumber(settings, user_keys::kLinkWindow, d.window, kMinWindow, MaxWindow(p.version));
+    p.textField = ReadNumber(settings, user_keys::kLinkTextField, d.textField, kMinField, maxField);
+    p.yappField = ReadNumber(settings, user_keys::kLinkYappField, d.yappField, kMinField, maxField);
     p.t1Seconds = ReadNumber(settings, user_keys::kLinkT1, d.t1Seconds, kMinT1, kMaxT1);
     p.n2 = ReadNumber(settings, user_keys::kLinkN2, d.n2, kMinN2, kMaxN2);
     p.adaptiveT1 =
@@ -50,6 +63,7 @@ LinkParameters ReadLinkParameters(UserSettings& settings) {
 }
 
 void SaveLinkParameters(UserSettings& settings, const LinkParameters& p) {
+    settings.Save(user_keys::kLink, user_keys::kLinkVersion, Ax25VersionText(p.version));
     SaveNumber(settings, user_keys::kLinkWindow, p.window);
     SaveNumber(settings, user_keys::kLinkTextField, p.textField);
     SaveNumber(settings, user_keys::kLinkYappField, p.yappField);

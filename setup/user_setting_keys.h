@@ -26,9 +26,10 @@ inline constexpr std::string_view kMyCallsign = "MyCallsign";
 // The device each COM name stands for on this platform, keyed "COM1", "COM2", ...
 inline constexpr std::string_view kSerialDevices = "SerialDevices";
 
-// Link parameters: window, information fields, T1, N2, T1's adaptation, T3,
+// Link parameters: AX.25 version, window, information fields, T1, N2, T1's adaptation, T3,
 // the send queue's limit and the incoming channels one caller may hold.
 inline constexpr std::string_view kLink = "Link";
+inline constexpr std::string_view kLinkVersion = "Version";
 inline constexpr std::string_view kLinkWindow = "Window";
 inline constexpr std::string_view kLinkTextField = "TextField";
 inline constexpr std::string_view kLinkYappField = "YappField";

@@ -1,7 +1,9 @@
-// The "Link" group box: spin boxes with buddy labels in a form, saved on change.
+// The "Link" group box: the version's combo box and spin boxes with buddy
+// labels in a form, saved on change.
 #include "setup/ui/link_settings_box.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QSpinBox>
@@ -14,8 +16,13 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     using namespace link_limits;
     setObjectName("grpLink");
     const LinkParameters p = ReadLinkParameters(settings);
-    const int minField = static_cast<int>(kMinField), maxField = static_cast<int>(kMaxField);
-    spnWindow = NamedSpinBox("spnWindow", kMinWindow, kMaxWindow, p.window);
+    cmbVersion = new QComboBox;
+    cmbVersion->setObjectName("cmbVersion");
+    cmbVersion->addItems({"2.0 only", "2.2 when called", "2.2 first"});
+    cmbVersion->setCurrentIndex(static_cast<int>(p.version));
+    const int minField = static_cast<int>(kMinField),
+              maxField = static_cast<int>(kMaxExtendedField);
+    spnWindow = NamedSpinBox("spnWindow", kMinWindow, kMaxExtendedWindow, p.window);
     spnTextField = NamedSpinBox("spnTextField", minField, maxField, static_cast<int>(p.textField));
     spnYappField = NamedSpinBox("spnYappField", minField, maxField, static_cast<int>(p.yappField));
     spnN2 = NamedSpinBox("spnN2", kMinN2, kMaxN2, p.n2);
@@ -37,6 +44,7 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
 
     // Each label is its box's buddy, which names the box for a screen reader.
     auto* form = new QFormLayout(this);
+    form->addRow("AX.25 version", cmbVersion);
     form->addRow("Frames in flight (k)", spnWindow);
     form->addRow("Longest text field (bytes)", spnTextField);
     form->addRow("Longest YAPP field (bytes)", spnYappField);
@@ -46,6 +54,7 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     form->addRow("Poll an idle link after T3 (seconds)", spnT3);
     form->addRow("Send queue per channel (KB)", spnSendQueue);
     form->addRow("Channels one calling station may hold", spnCallerChannels);
+    cmbVersion->setAccessibleName("AX.25 version");
     spnWindow->setAccessibleName("Frames in flight (k)");
     spnTextField->setAccessibleName("Longest text field (bytes)");
     spnYappField->setAccessibleName("Longest YAPP field (bytes)");
@@ -60,10 +69,25 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
         connect(box, &QSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(spnT1, &QDoubleSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(chkAdaptiveT1, &QCheckBox::toggled, this, &LinkSettingsBox::Save);
+    LimitToVersion();
+    connect(cmbVersion, &QComboBox::currentIndexChanged, this, [this] {
+        LimitToVersion();
+        Save();
+    });
+}
+
+void LinkSettingsBox::LimitToVersion() {
+    const auto version = static_cast<Ax25Version>(cmbVersion->currentIndex());
+    const auto maxField = static_cast<int>(MaxField(version));
+    // A value beyond the new limit comes down to it, and each box saves that.
+    spnWindow->setMaximum(MaxWindow(version));
+    spnTextField->setMaximum(maxField);
+    spnYappField->setMaximum(maxField);
 }
 
 void LinkSettingsBox::Save() {
     LinkParameters p;
+    p.version = static_cast<Ax25Version>(cmbVersion->currentIndex());
     p.window = spnWindow->value();
     p.textField = static_cast<std::size_t>(spnTextField->value());
     p.yappField = static_cast<std::size_t>(spnYappField->value());

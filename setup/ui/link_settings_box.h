@@ -1,4 +1,4 @@
-// The setup window's "Link" group: frames in flight, the longest information
+// The setup window's "Link" group: the AX.25 version, frames in flight, the longest information
 // fields, T1, N2, T1's adaptation, T3, the send queue's limit and the
 // incoming channels one caller may hold. Each change is saved at once and
 // reported, so the link takes the values when its next connection starts.
@@ -7,6 +7,7 @@
 #include <QGroupBox>
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QSpinBox;
 class UserSettings;
@@ -17,6 +18,7 @@ class LinkSettingsBox : public QGroupBox {
   public:
     explicit LinkSettingsBox(UserSettings& settings, QWidget* parent = nullptr);
 
+    QComboBox* cmbVersion;  // in the order of Ax25Version
     QSpinBox* spnWindow;
     QSpinBox* spnTextField;
     QSpinBox* spnYappField;
@@ -32,6 +34,8 @@ class LinkSettingsBox : public QGroupBox {
     void Changed();
 
   private:
+    // The window and fields reach 32 and 2048 only when 2.2 may be spoken.
+    void LimitToVersion();
     void Save();
 
     UserSettings& m_settings;

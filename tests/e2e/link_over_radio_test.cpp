@@ -211,6 +211,60 @@ TEST_F(LinkOverRadio, SabmeIsRefusedSoA22PeerConnectsAtItsFirstSabm) {
     EXPECT_EQ(station_->CountFrames("> N0CALL-1>Q1AB res UA P/F"), 1);
 }
 
+struct ExtendedCase {
+    const char* name;
+    Side caller;
+    Ax25Version version;
+    const char* sabme;  // in the transcript's words
+    const char* ua;
+};
+
+void PrintTo(const ExtendedCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtendedLinkOverRadio : public LinkOverRadio,
+                              public ::testing::WithParamInterface<ExtendedCase> {};
+
+// "2.2 when called" answers Dire Wolf's SABME with UA; "2.2 first" calls it
+// with SABME. Either way the session runs modulo 128 with a window of 7.
+// Dire Wolf's XID goes unanswered.
+TEST_P(ExtendedLinkOverRadio, SessionRunsInModulo128) {
+    const auto& c = GetParam();
+    RadioChannelOptions options;
+    options.remote.maxv22 = 2;
+    options.remote.maxframe = 7;
+    Start(options);
+    station_->With([&](Station& s) {
+        s.links.parameters.version = c.version;
+        s.links.parameters.window = 7;
+    });
+    Connect(c.caller);
+    EXPECT_EQ(station_->CountFrames(c.sabme), 1);
+    EXPECT_EQ(station_->CountFrames(c.ua), 1);
+    EXPECT_EQ(station_->CountFrames("[<>] \\S+ cmd SABM P/F"), 0);
+    bool extended = false;
+    station_->With([&](Station& s) { extended = s.link(0).modulo == Modulo::OneTwentyEight; });
+    EXPECT_TRUE(extended);
+    // Interop: Dire Wolf segments (PID 08) what exceeds its PACLEN on a 2.2
+    // link; handed over in pieces no longer, it goes in plain I-frames.
+    const std::string toRemote = Lines(kStation, 2048), toStation = Lines(kRemote, 2048);
+    station_->Send(toRemote);
+    for (std::size_t at = 0; at < toStation.size(); at += 200)
+        remote_->SendData(kRemote, kStation, toStation.substr(at, 200));
+    EXPECT_TRUE(remote_->WaitReceivedText(toRemote.size(), 240s, kStation));
+    EXPECT_TRUE(station_->WaitReceivedText(AsShown(toStation).size(), 240s));
+    EXPECT_EQ(remote_->ReceivedText(kStation), toRemote);
+    EXPECT_EQ(station_->ReceivedText(), AsShown(toStation));
+    EXPECT_EQ(remote_->DisconnectNotices(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callers, ExtendedLinkOverRadio,
+    ::testing::Values(ExtendedCase{"remote_calls", Side::Remote, Ax25Version::V22WhenCalled,
+                                   "< Q1AB>N0CALL-1 cmd SABME P/F", "> N0CALL-1>Q1AB res UA P/F"},
+                      ExtendedCase{"station_calls", Side::Station, Ax25Version::V22First,
+                                   "> N0CALL-1>Q1AB cmd SABME P/F", "< Q1AB>N0CALL-1 res UA P/F"}),
+    RowName<::testing::TestParamInfo<ExtendedCase>>);
+
 // A second user of the remote on our side of the channel, scripted frame by
 // frame on Dire Wolf A's KISS port beside our station: it hears what the
 // remote sends, and only the remote hears what it sends.

@@ -29,7 +29,7 @@ void CheckConnection(const Link& c) {
     FUZZ_CHECK(c.Unacknowledged.size() <= 7);
     // The outstanding count is the frames kept for sending again, V(A) to V(S).
     FUZZ_CHECK(c.OutstandingCount == static_cast<int>(c.Unacknowledged.size()));
-    FUZZ_CHECK(SequenceDistance(c.SendSeq, c.AckSeq) == c.OutstandingCount);
+    FUZZ_CHECK(SequenceDistance(c.SendSeq, c.AckSeq, c.modulo) == c.OutstandingCount);
     FUZZ_CHECK(c.SabmRetryCount >= 0 && c.DiscRetryCount >= 0);
 }
 

@@ -163,7 +163,7 @@ struct Fuzz {
             const Link& c = t.s.link(i);
             FUZZ_CHECK(c.OutstandingCount >= 0 && c.OutstandingCount <= 7);
             FUZZ_CHECK(c.OutstandingCount == static_cast<int>(c.Unacknowledged.size()));
-            FUZZ_CHECK(SequenceDistance(c.SendSeq, c.AckSeq) == c.OutstandingCount);
+            FUZZ_CHECK(SequenceDistance(c.SendSeq, c.AckSeq, c.modulo) == c.OutstandingCount);
             if (!ChannelEngaged(c)) continue;
             if (c.SessionActive && c.Incoming) ++incoming[BaseCallsign(c.RemoteCallsign)];
             for (int j = i + 1; j < kChannels; ++j) {

@@ -11,6 +11,7 @@
 #include "link/retransmission.h"
 #include "support/ax25_frames.h"
 #include "support/hex.h"
+#include "support/numbered_text.h"
 #include "support/random_bytes.h"
 #include "support/sim_channel.h"
 #include "support/temp_folder.h"
@@ -74,14 +75,6 @@ TEST_P(EveryNr, OnlyAnNrFromVaToVsIsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, EveryNr, testing::Values(Carrier::RR, Carrier::REJ, Carrier::I),
                          [](const auto& info) { return CarrierName(info.param); });
-
-// Numbered lines, so any loss, repeat or reordering shows.
-std::string Numbered(const std::string& who, std::size_t bytes) {
-    std::string text;
-    for (int n = 0; text.size() < bytes; ++n) text += who + " line " + std::to_string(n) + ".\n";
-    text.resize(bytes);
-    return text;
-}
 
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -4,17 +4,10 @@
 
 #include "link/connection.h"
 #include "link/received_text.h"
+#include "support/numbered_text.h"
 #include "support/sim_channel.h"
 
 namespace {
-
-// Text that shows any loss, repeat or reordering: numbered lines.
-std::string Numbered(const std::string& who, std::size_t bytes) {
-    std::string text;
-    for (int n = 0; text.size() < bytes; ++n) text += who + " line " + std::to_string(n) + ".\n";
-    text.resize(bytes);
-    return text;
-}
 
 TEST(TwoStations, ConverseAndDisconnectFromEitherSide) {
     SimChannel ch;

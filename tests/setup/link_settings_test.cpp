@@ -20,6 +20,35 @@ TEST(LinkSettings, NothingStoredIsOneFrameAndAFixedFourSecondT1) {
     EXPECT_FALSE(p.adaptiveT1);
     EXPECT_EQ(p.sendQueueBytes, 65536u);
     EXPECT_EQ(p.callerChannels, 2);
+    EXPECT_EQ(p.version, Ax25Version::V20Only);
+}
+
+// The version's text, and the window and fields it allows.
+TEST(LinkSettings, TheVersionSetsTheLimitsOfTheWindowAndFields) {
+    const struct {
+        const char* text;
+        Ax25Version version;
+        int window;
+        std::size_t field;
+    } rows[] = {{"2.0", Ax25Version::V20Only, 7, 256},
+                {"2.2 when called", Ax25Version::V22WhenCalled, 32, 2048},
+                {"2.2 first", Ax25Version::V22First, 32, 2048},
+                {"2.2", Ax25Version::V20Only, 7, 256},
+                {"", Ax25Version::V20Only, 7, 256}};
+    for (const auto& row : rows) {
+        InMemoryUserSettings store;
+        store.Save("Link", "Version", row.text);
+        for (const char* key : {"Window", "TextField", "YappField"})
+            store.Save("Link", key, "9999");
+        const LinkParameters p = ReadLinkParameters(store);
+        EXPECT_EQ(p.version, row.version) << row.text;
+        EXPECT_EQ(p.window, row.window) << row.text;
+        EXPECT_EQ(p.textField, row.field) << row.text;
+        EXPECT_EQ(p.yappField, row.field) << row.text;
+        if (row.version == Ax25Version::V20Only) continue;
+        SaveLinkParameters(store, p);
+        EXPECT_EQ(store.Get("Link", "Version", ""), row.text);
+    }
 }
 
 // Each stored text and what the window reads from it.

@@ -38,7 +38,8 @@ SimChannel::SimChannel(const std::string& callA, const std::string& callB, Chann
       nextTick_(start_ + kTickSeconds) {}
 
 std::function<void(const Bytes&)> SimChannel::HearingStation(TestStation& station) {
-    return [&station](const Bytes& kiss) {
+    return [this, &station](const Bytes& kiss) {
+        if (beforeArrival) beforeArrival(station, Unkiss(kiss));
         AppendKissBytes(station.s.links, kiss);
         RunKissPass(station.s.links);
     };

@@ -50,6 +50,9 @@ class SimChannel {
     TestStation a;
     TestStation b;
 
+    // Sees each frame that reaches one of our stations, before the station does.
+    std::function<void(const TestStation& to, const Bytes& ax25)> beforeArrival;
+
     void SetLossRate(double rate) { options_.lossRate = rate; }
     // The next frame `from` writes is lost on the air.
     void LoseNextFrameOf(const TestStation& from);

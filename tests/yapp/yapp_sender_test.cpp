@@ -25,8 +25,10 @@ class YappSender : public YappFixture {
     void Supervisory(std::uint8_t type, int nr, bool poll = false) {
         const std::uint8_t c = SControl(type, nr, poll);
         const Marking marking = poll ? Marking::Command : Marking::Response;
-        if (type == kREJ) return HandleREJ(s.links, s.link(0), Ax25("Q9ZZ", "Q1AB", marking, c), c);
-        HandleRR_KISS(s.links, s.link(0), c, Ax25("Q9ZZ", "Q1AB", marking, c));
+        Ax25Frame f;
+        ParseAx25Frame(Ax25("Q9ZZ", "Q1AB", marking, c), f);
+        if (type == kREJ) return HandleREJ(s.links, s.link(0), f);
+        HandleRR_KISS(s.links, s.link(0), f);
     }
     // Started and answered up to the first data I-frame.
     std::vector<SentFrame> StartData(const std::string& name, const Bytes& file) {

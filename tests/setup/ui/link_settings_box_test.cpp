@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
@@ -42,13 +43,38 @@ TEST(LinkSettingsBox, ShowsTheStoredValuesAndSavesEachChange) {
     EXPECT_EQ(p.sendQueueBytes, 1024u);
 }
 
+// 2.2 opens the window to 32 and the fields to 2048; back at 2.0 they come down.
+TEST(LinkSettingsBox, TheVersionWidensAndNarrowsTheLimits) {
+    InMemoryUserSettings store;
+    LinkSettingsBox box(store);
+    EXPECT_EQ(box.cmbVersion->currentText(), "2.0 only");
+    box.spnWindow->setValue(32);
+    EXPECT_EQ(box.spnWindow->value(), 7);
+
+    box.cmbVersion->setCurrentIndex(1);
+    box.spnWindow->setValue(32);
+    box.spnTextField->setValue(2048);
+    box.spnYappField->setValue(512);
+    LinkParameters p = ReadLinkParameters(store);
+    EXPECT_EQ(store.Get("Link", "Version", ""), "2.2 when called");
+    EXPECT_EQ(p.window, 32);
+    EXPECT_EQ(p.textField, 2048u);
+    EXPECT_EQ(p.yappField, 512u);
+
+    box.cmbVersion->setCurrentIndex(0);
+    p = ReadLinkParameters(store);
+    EXPECT_EQ(p.version, Ax25Version::V20Only);
+    EXPECT_EQ(p.window, 7);
+    EXPECT_EQ(p.textField, 256u);
+    EXPECT_EQ(p.yappField, 256u);
+}
+
 TEST(LinkSettingsBox, EveryControlHasAName) {
     InMemoryUserSettings store;
     LinkSettingsBox box(store);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{box.spnWindow, box.spnTextField, box.spnYappField,
-                                         box.spnT1, box.spnN2, box.spnT3, box.spnSendQueue,
-                                         box.spnCallerChannels})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             box.spnWindow, box.spnTextField, box.spnYappField, box.spnT1, box.spnN2, box.spnT3,
+             box.spnSendQueue, box.spnCallerChannels, box.cmbVersion})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     EXPECT_FALSE(box.chkAdaptiveT1->text().isEmpty());
 }
