@@ -180,11 +180,11 @@ bool MailboxGoodbyeRule(Station& s, int ch) {
 }
 
 void HandleMailboxInput(Station& s, int ch, const std::string& text) {
-    const MailboxSession& m = s.mailboxSession(ch);
+    MailboxSession& m = s.mailboxSession(ch);
     if (!m.PersonalMailboxSession || !s.link(ch).SessionActive || m.EndingOnFullQueue) return;
-    s.mailboxSession(ch).LastLineTime = s.clock().Seconds();
+    m.LastLineTime = s.clock().Seconds();
     const std::string input = CallerLine(text);
-    switch (s.mailboxSession(ch).PersonalMailboxState) {
+    switch (m.PersonalMailboxState) {
         case MailboxDialogue::ENTRY:
             HandleEntryLine(s, ch, input);
             break;
