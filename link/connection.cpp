@@ -43,6 +43,7 @@ void ClearLinkVariables(Link& link, Modulo modulo) {
     c.LargestReceivedField = 0;
     c.RoundTripSample = false;
     c.RxLineEnds.Reset();
+    c.Reassembly.Reset();
 }
 
 void InitLinkState(LinkLayer& layer, Link& link) {

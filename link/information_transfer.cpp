@@ -10,6 +10,7 @@
 #include "link/link_layer.h"
 #include "link/received_acknowledgement.h"
 #include "link/received_text.h"
+#include "link/segment_reassembly.h"
 #include "link/selective_reject.h"
 #include "link/supervisory_frame.h"
 
@@ -39,8 +40,11 @@ void DeliverText(LinkLayer& layer, Link& link, std::uint8_t pid, const Bytes& in
 }
 
 void TakeInSequence(LinkLayer& layer, Link& link, std::uint8_t pid, const Bytes& info) {
-    if (layer.events().TransferTakesInformation(link.Channel, info)) return;
-    DeliverText(layer, link, pid, info);
+    const std::optional<WholeInformation> whole = link.Reassembly.Take(pid, info);
+    // A segment taken is acknowledged like any frame, though nothing goes up yet.
+    if (!whole) return AcknowledgeReceived(layer, link);
+    if (layer.events().TransferTakesInformation(link.Channel, whole->info)) return;
+    DeliverText(layer, link, whole->pid, whole->info);
 }
 
 // The frames kept beyond a gap that now follow V(R), in order.

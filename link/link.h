@@ -15,6 +15,7 @@
 #include "link/control_field.h"
 #include "link/link_parameters.h"
 #include "link/received_text.h"
+#include "link/segment_reassembly.h"
 #include "link/sequence_number.h"
 #include "platform/bytes.h"
 
@@ -93,6 +94,7 @@ struct Link {
     // Modulo 128: the frames taken beyond a gap by N(S), and the N(S) asked for with SREJ.
     std::map<int, HeldIFrame> HeldOutOfSequence;
     std::set<int> SelectivelyRejected;
-    bool PollPending = false;     // a received command with P set still awaits its F answer
-    ReceivedLineEnds RxLineEnds;  // the remote's text, whose line ends may span frames
+    bool PollPending = false;      // a received command with P set still awaits its F answer
+    ReceivedLineEnds RxLineEnds;   // the remote's text, whose line ends may span frames
+    SegmentReassembly Reassembly;  // a 2.2 remote's data split over several I-frames
 };

@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 constexpr const char* kStation = "N0CALL-1";
 constexpr const char* kRemote = "Q1AB";
 constexpr const char* kThird = "Q3XY";
+// Well beyond Dire Wolf's PACLEN and within what one AGW frame may carry.
+constexpr std::size_t kSegmentedPiece = 1000;
 
 // Numbered lines ending in CR, about `bytes` long, so that a loss, a repeat
 // or a swap shows at once.
@@ -244,12 +246,12 @@ TEST_P(ExtendedLinkOverRadio, SessionRunsInModulo128) {
     bool extended = false;
     station_->With([&](Station& s) { extended = s.link(0).modulo == Modulo::OneTwentyEight; });
     EXPECT_TRUE(extended);
-    // Interop: Dire Wolf segments (PID 08) what exceeds its PACLEN on a 2.2
-    // link; handed over in pieces no longer, it goes in plain I-frames.
+    // Interop: Dire Wolf segments (PID 08) what exceeds its PACLEN (256) on a
+    // 2.2 link, so these pieces reach us as segments to put back together.
     const std::string toRemote = Lines(kStation, 2048), toStation = Lines(kRemote, 2048);
     station_->Send(toRemote);
-    for (std::size_t at = 0; at < toStation.size(); at += 200)
-        remote_->SendData(kRemote, kStation, toStation.substr(at, 200));
+    for (std::size_t at = 0; at < toStation.size(); at += kSegmentedPiece)
+        remote_->SendData(kRemote, kStation, toStation.substr(at, kSegmentedPiece));
     EXPECT_TRUE(remote_->WaitReceivedText(toRemote.size(), 240s, kStation));
     EXPECT_TRUE(station_->WaitReceivedText(AsShown(toStation).size(), 240s));
     EXPECT_EQ(remote_->ReceivedText(kStation), toRemote);

@@ -1,7 +1,8 @@
-// YAPP over a real radio channel at 1200 baud: two stations of the project's
-// library, one on Dire Wolf A's KISS port and one on B's, exchange a 20 kB
-// binary file each way; it is saved byte-identical and the sender's and the
-// receiver's progress windows reach "Transfer Complete!". A file the receiver
+// YAPP over a real radio channel: two stations of the project's library, one
+// on Dire Wolf A's KISS port and one on B's, exchange a 20 kB binary file each
+// way, at 1200 baud on the default link and at 9600 on a 2.2 link (modulo 128,
+// window 32, 512-byte field); it is saved byte-identical and the sender's and
+// the receiver's progress windows reach "Transfer Complete!". A file the receiver
 // cannot save fails at both ends; a receive the operator cancels halfway
 // leaves the file it would have replaced whole.
 #include <gtest/gtest.h>
@@ -16,7 +17,22 @@
 namespace {
 using namespace std::chrono_literals;
 
-class YappOverRadio : public ::testing::TestWithParam<bool> {};  // A sends
+struct YappCase {
+    const char* name;
+    bool aSends;
+    bool v22;  // A calls with SABME, B takes it; window 32, 512-byte field
+    int baud;
+};
+
+class YappOverRadio : public ::testing::TestWithParam<YappCase> {};
+
+void SetUp22(HeadlessStation& station, Ax25Version version) {
+    station.With([version](Station& s) {
+        s.links.parameters.version = version;
+        s.links.parameters.window = 32;
+        s.links.parameters.yappField = 512;
+    });
+}
 
 // What both stations sent, heard and showed, and what Dire Wolf said.
 std::string Story(HeadlessStation& a, HeadlessStation& b, const RadioChannel& channel) {
@@ -26,28 +42,39 @@ std::string Story(HeadlessStation& a, HeadlessStation& b, const RadioChannel& ch
 }  // namespace
 
 TEST_P(YappOverRadio, TwentyKilobytesArriveIdentical) {
+    const YappCase& c = GetParam();
     TempFolder folder;
-    RadioChannel channel({.baud = 1200});
+    RadioChannel channel({.baud = c.baud});
     FakeProgressView progressA, progressB;
     HeadlessStation a(channel.KissPortA(), "N0CALL-1", folder.path() / "a", &progressA);
     HeadlessStation b(channel.KissPortB(), "Q1AB", folder.path() / "b", &progressB);
     std::filesystem::create_directories(folder.path() / "a");
     std::filesystem::create_directories(folder.path() / "b");
     const auto failure = [&] { return Story(a, b, channel); };
+    if (c.v22) {
+        SetUp22(a, Ax25Version::V22First);
+        SetUp22(b, Ax25Version::V22WhenCalled);
+    }
     a.Call("Q1AB");
     ASSERT_TRUE(a.WaitConnected(30s)) << failure();
+    if (c.v22) {
+        EXPECT_EQ(a.CountFrames("> N0CALL-1>Q1AB cmd SABME P/F"), 1) << failure();
+        EXPECT_EQ(a.CountFrames("[<>] \\S+ cmd SABM P/F"), 0) << failure();
+        for (HeadlessStation* station : {&a, &b})
+            station->With([](Station& s) { EXPECT_EQ(s.link(0).modulo, Modulo::OneTwentyEight); });
+    }
 
     const std::string content = YappFileContent();
     folder.Write("DATA.BIN", content);
-    HeadlessStation& sender = GetParam() ? a : b;
-    HeadlessStation& receiver = GetParam() ? b : a;
-    FakeProgressView& receiverProgress = GetParam() ? progressB : progressA;
-    FakeProgressView& senderProgress = GetParam() ? progressA : progressB;
+    HeadlessStation& sender = c.aSends ? a : b;
+    HeadlessStation& receiver = c.aSends ? b : a;
+    FakeProgressView& receiverProgress = c.aSends ? progressB : progressA;
+    FakeProgressView& senderProgress = c.aSends ? progressA : progressB;
     sender.With([&](Station& s) { YappStartSend(s, 0, (folder.path() / "DATA.BIN").string()); });
 
     ASSERT_TRUE(sender.WaitUntil(YappFinished, kYappTransferTimeout)) << failure();
     ASSERT_TRUE(receiver.WaitUntil(YappFinished, 10s)) << failure();
-    const std::string saved = GetParam() ? "b/Received/DATA.BIN" : "a/Received/DATA.BIN";
+    const std::string saved = c.aSends ? "b/Received/DATA.BIN" : "a/Received/DATA.BIN";
     EXPECT_EQ(folder.Read(saved), content) << failure();
     receiver.With([&](Station&) {
         EXPECT_EQ(receiverProgress.completed, "DATA.BIN");
@@ -56,9 +83,12 @@ TEST_P(YappOverRadio, TwentyKilobytesArriveIdentical) {
     EXPECT_NE(sender.ConverseText().find("*** YAPP complete: DATA.BIN"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, YappOverRadio, ::testing::Bool(), [](const auto& info) {
-    return info.param ? "A_sends_to_B" : "B_sends_to_A";
-});
+INSTANTIATE_TEST_SUITE_P(Directions, YappOverRadio,
+                         ::testing::Values(YappCase{"A_sends_to_B", true, false, 1200},
+                                           YappCase{"B_sends_to_A", false, false, 1200},
+                                           YappCase{"v2_2_A_sends_to_B", true, true, 9600},
+                                           YappCase{"v2_2_B_sends_to_A", false, true, 9600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The receiver cannot save the file: the sender sees the transfer fail, not
 // complete, and both ends take text again.

@@ -205,6 +205,50 @@ TEST(ExtendedLink, AGapIsAskedForWithSrejAndFilledInOrder) {
     EXPECT_TRUE(t.s.link(0).HeldOutOfSequence.empty());
 }
 
+struct SegmentCase {
+    const char* name;
+    std::vector<std::string> frames;  // each I-frame's PID and information, in hex
+    std::vector<std::string> shown;   // the received text, piece by piece
+};
+
+class SegmentedData : public testing::TestWithParam<SegmentCase> {};
+
+// Segments as Dire Wolf sends data beyond its PACLEN on a 2.2 link: taken in
+// sequence and acknowledged each, shown as one text once the last is in.
+TEST_P(SegmentedData, GoesUpWholeOnceTheLastSegmentIsIn) {
+    TestStation t;
+    t.s.links.parameters.version = Ax25Version::V22WhenCalled;
+    t.Receive(Ax25("N0CALL", "Q1AB", Cmd, kSabmeP));
+    t.Sent();
+    const auto& frames = GetParam().frames;
+    for (std::size_t ns = 0; ns < frames.size(); ++ns) {
+        Bytes frame =
+            BuildFrame(BuildAddress("N0CALL", "Q1AB", {}), Cmd,
+                       IControlField(Modulo::OneTwentyEight, static_cast<int>(ns), 0, false));
+        const Bytes pidAndInfo = Hex(frames[ns]);
+        frame.insert(frame.end(), pidAndInfo.begin(), pidAndInfo.end());
+        t.Receive(frame);
+    }
+    EXPECT_EQ(t.out.Of("received"), GetParam().shown);
+    EXPECT_EQ(t.s.link(0).RecvSeq, static_cast<int>(frames.size()));
+    EXPECT_EQ(t.Sent().size(), frames.size()) << "every frame acknowledged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SegmentedData,
+    testing::Values(
+        SegmentCase{"three_segments_make_one_text",
+                    {"08 82 F0 61 62 63", "08 01 64 65 66", "08 00 67 0D"},
+                    {"abcdefg\r\n"}},
+        SegmentCase{"a_lone_first_segment_is_whole", {"08 80 F0 E9 74 E9"}, {"\xE9t\xE9"}},
+        SegmentCase{
+            "a_segment_out_of_count_drops_the_data", {"08 82 F0 61", "08 00 62", "F0 7A"}, {"z"}},
+        SegmentCase{
+            "a_plain_frame_ends_the_gathering", {"08 81 F0 61", "F0 7A", "08 00 62"}, {"z"}},
+        SegmentCase{
+            "a_first_segment_starts_afresh", {"08 81 F0 61", "08 81 F0 62", "08 00 63"}, {"bc"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A SREJ sends again only the frames it names; with F it also acknowledges
 // those before its N(R).
 TEST(ExtendedLink, ASrejResendsOnlyTheFramesItNames) {

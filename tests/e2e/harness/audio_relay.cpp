@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -35,8 +36,10 @@ struct AudioRelay::Path {
     std::atomic<int> toLose{0};
     bool transmitting = false, losing = false;
     int quietTicks = 0;
+    std::bernoulli_distribution fade;
+    std::mt19937 random;
 
-    explicit Path(const Leg& leg) {
+    explicit Path(const Leg& leg) : fade(leg.fadeChance), random(leg.fadeSeed) {
         // Opened for writing too: the FIFO then never reports end of file
         // and opening never waits for Dire Wolf.
         fifo = open(leg.txFifo.c_str(), O_RDWR | O_NONBLOCK);
@@ -74,10 +77,12 @@ struct AudioRelay::Path {
     void Play(int samples) {
         TrackTransmission();
         std::vector<std::int16_t> out(samples, 0);
+        // Drawn only while transmitting, so the fades fall on the same audio each run.
+        const bool faded = pending.size() >= 2 && fade(random);
         for (int i = 0; i < samples && pending.size() >= 2; ++i) {
             const auto sample = static_cast<std::int16_t>(pending[0] | pending[1] << 8);
             pending.erase(pending.begin(), pending.begin() + 2);
-            out[i] = losing ? 0 : static_cast<std::int16_t>(sample / 4);
+            out[i] = losing || faded ? 0 : static_cast<std::int16_t>(sample / 4);
         }
         sendto(udp, out.data(), out.size() * 2, 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
     }

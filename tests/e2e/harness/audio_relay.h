@@ -1,6 +1,8 @@
 // The radio path between two Dire Wolf instances: each one's transmitted audio
 // (written in a burst to its FIFO) is played into the other's UDP audio input
 // in real time, scaled down, with silence whenever nothing is transmitted.
+// Short fades can be laid over a path: each 10 ms of a transmission lost at
+// random, so that a longer frame is the likelier to be lost, as on the air.
 #pragma once
 
 #include <atomic>
@@ -16,6 +18,8 @@ class AudioRelay {
     struct Leg {
         std::filesystem::path txFifo;  // what one instance transmits
         std::uint16_t rxUdpPort;       // where the other one listens
+        double fadeChance = 0;         // of each 10 ms of a transmission being lost
+        unsigned fadeSeed = 1;         // the same transmissions fade alike in every run
     };
     AudioRelay(int sampleRate, Leg aToB, Leg bToA);
     ~AudioRelay();

@@ -79,7 +79,7 @@ void Direwolf::WriteFiles(const std::filesystem::path& folder) {
     // The window in both numberings: two instances link with SABME (modulo
     // 128), where EMAXFRAME (32 unless set) holds instead of MAXFRAME.
     AddIfSet(out, "MAXFRAME", l.maxframe, 0);
-    AddIfSet(out, "EMAXFRAME", l.maxframe, 0);
+    AddIfSet(out, "EMAXFRAME", l.emaxframe ? l.emaxframe : l.maxframe, 0);
     AddIfSet(out, "MAXV22", l.maxv22, -1);
 }
 

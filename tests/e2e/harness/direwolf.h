@@ -15,11 +15,12 @@
 // Connected-mode settings of an instance; 0 (or -1 for maxv22) keeps Dire
 // Wolf's own default.
 struct LinkSettings {
-    int frack = 0;     // T1 in seconds
-    int retry = 0;     // N2
-    int paclen = 0;    // N1, largest information field sent
-    int maxframe = 0;  // window k, modulo 8 and 128 alike
-    int maxv22 = -1;   // SABME attempts before falling back to SABM
+    int frack = 0;      // T1 in seconds
+    int retry = 0;      // N2
+    int paclen = 0;     // N1, largest information field sent
+    int maxframe = 0;   // window k, modulo 8 (and 128 unless emaxframe is set)
+    int emaxframe = 0;  // window k modulo 128
+    int maxv22 = -1;    // SABME attempts before falling back to SABM
 };
 
 struct DirewolfConfig {

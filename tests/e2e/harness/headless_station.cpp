@@ -192,3 +192,11 @@ int HeadlessStation::CountFrames(const std::string& entry) {
                                std::regex_constants::match_continuous);
     return n;
 }
+
+std::vector<Bytes> HeadlessStation::Frames(char direction) {
+    std::lock_guard lock(mutex_);
+    std::vector<Bytes> frames;
+    for (const auto& l : log_)
+        if (l.direction == direction) frames.push_back(l.ax25);
+    return frames;
+}

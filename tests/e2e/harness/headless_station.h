@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "harness/kiss_client.h"
 #include "harness/tcp_connection.h"
@@ -58,6 +59,8 @@ class HeadlessStation {
     // transcript's words: "< Q1AB>N0CALL-1 cmd SABME". The description is a
     // regular expression, so "[<>] \S+ cmd RR R\d P/F" counts every poll.
     int CountFrames(const std::string& entry);
+    // The AX.25 frames sent ('>') or heard ('<'), in order.
+    std::vector<Bytes> Frames(char direction);
 
     // The station's per-user settings, empty at first.
     InMemoryUserSettings settings;

@@ -36,9 +36,9 @@ RadioChannel::RadioChannel(const RadioChannelOptions& options) {
 
     a_ = std::make_unique<Direwolf>(folder_.path(), a);
     b_ = std::make_unique<Direwolf>(folder_.path(), b);
-    relay_ =
-        std::make_unique<AudioRelay>(a.sampleRate, AudioRelay::Leg{a_->txFifo(), b.udpAudioPort},
-                                     AudioRelay::Leg{b_->txFifo(), a.udpAudioPort});
+    relay_ = std::make_unique<AudioRelay>(
+        a.sampleRate, AudioRelay::Leg{a_->txFifo(), b.udpAudioPort, options.fadeB, 1},
+        AudioRelay::Leg{b_->txFifo(), a.udpAudioPort, options.fadeA, 2});
     try {
         WaitReady(options);
     } catch (const std::exception& e) {

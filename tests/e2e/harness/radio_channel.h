@@ -17,6 +17,8 @@ struct RadioChannelOptions {
     int baud = 9600;              // 1200 or 9600
     double bitErrorRateA = 0;     // receive bit errors injected at A
     double bitErrorRateB = 0;     // and at B
+    double fadeA = 0;             // chance of each 10 ms of a transmission heard at A being lost
+    double fadeB = 0;             // and at B
     std::uint16_t kissPortA = 0;  // 0: a free port (the program's 8100 when a test needs it)
     bool kissPtyA = false;        // A also offers a KISS pseudo-terminal
     LinkSettings remote;          // B's connected-mode settings
