@@ -42,6 +42,9 @@ void ClearLinkVariables(Link& link, Modulo modulo) {
     c.OctetAirTime = 0;
     c.LargestReceivedField = 0;
     c.RoundTripSample = false;
+    c.XidPending = false;
+    c.XidSentTime = 0;
+    c.SelectiveReject = modulo == Modulo::OneTwentyEight;
     c.RxLineEnds.Reset();
     c.Reassembly.Reset();
 }
@@ -50,7 +53,7 @@ void InitLinkState(LinkLayer& layer, Link& link) {
     auto& c = link;
     c.MaxOutstanding = 1;
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
-    c.CallsExtended = false;
+    c.CallsExtended = c.SabmeRefused = false;
     ClearLinkVariables(link);
     c.RemoteCallsign.clear();
     c.DigipeaterPath.clear();
@@ -71,7 +74,10 @@ void ConnectToRemote(LinkLayer& layer, Link& link) {
     if (c.SessionActive) return layer.out(link).AppendConverseText("*** Already connected\r\n");
     c.SabmRetryCount = 0;
     c.ConnectPending = c.AwaitingUA = true;
-    c.CallsExtended = layer.parameters.version == Ax25Version::V22First;
+    c.SabmeRefused = false;
+    c.RemoteDialect = layer.events().KnownDialect(c.RemoteCallsign);
+    c.CallsExtended =
+        layer.parameters.version == Ax25Version::V22First && !c.RemoteDialect.refusesSabme;
     SendSABM(layer, link);
 }
 
@@ -93,8 +99,15 @@ void SendSABM(LinkLayer& layer, Link& link) {
 
 void FallBackToSabm(LinkLayer& layer, Link& link) {
     link.CallsExtended = false;
+    link.SabmeRefused = true;
     link.SabmRetryCount = 0;
     SendSABM(layer, link);
+}
+
+void LearnDialect(LinkLayer& layer, Link& link, const PeerDialect& dialect) {
+    if (dialect == link.RemoteDialect) return;
+    link.RemoteDialect = dialect;
+    layer.events().DialectLearned(link.RemoteCallsign, dialect);
 }
 
 void CheckSabmTimeout(LinkLayer& layer, Link& link) {
@@ -208,7 +221,7 @@ void ResetSession(LinkLayer& layer, Link& link) {
     auto& c = link;
     if (c.SessionActive) layer.events().Ended(link.Channel);
     c.SessionActive = c.ConnectPending = c.AwaitingUA = c.DisconnectPending = false;
-    c.CallsExtended = false;
+    c.CallsExtended = c.SabmeRefused = false;
     ClearLinkVariables(link);
     layer.events().Reset(link.Channel);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "link/ax25_codec.h"
+#include "link/peer_dialect.h"
 #include "platform/bytes.h"
 
 class LinkLayer;
@@ -34,6 +35,9 @@ void SendSABM(LinkLayer& layer, Link& link);
 // The remote refused our SABME (DM or FRMR) or did not answer it: the call
 // goes on at once as SABM, with its retries afresh.
 void FallBackToSabm(LinkLayer& layer, Link& link);
+// Our call found the remote refusing a step: kept with the link and told
+// above when it is news.
+void LearnDialect(LinkLayer& layer, Link& link, const PeerDialect& dialect);
 void HandleControlFrame(LinkLayer& layer, Link& link, std::uint8_t c, const Bytes& frame);
 void HandleUA(LinkLayer& layer, Link& link, const Bytes& frame);
 void SendUA(LinkLayer& layer, const Bytes& frame);

@@ -1,12 +1,13 @@
 // Connection management's answers to the U-frames a remote sends: SABM accepted
 // or refused; SABME refused with DM on a 2.0-only station, so that an AX.25 2.2
 // peer falls back to SABM at once, or else taken as SABM is for a modulo-128
-// link; DISC, UA, DM, and DM or FRMR to our SABME.
+// link; DISC, UA, DM, and DM or FRMR to our SABME or our XID.
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
 #include "link/channel_routing.h"
 #include "link/connection.h"
 #include "link/link_layer.h"
+#include "link/parameter_negotiation.h"
 #include "link/retransmission.h"
 
 namespace {
@@ -50,6 +51,8 @@ void AcceptSABM(LinkLayer& layer, Link& link, const Bytes& frame, CalledParty ca
                 Modulo modulo) {
     auto& c = link;
     const LinkOpening opening = OpeningOf(link, frame, called);
+    // Interop: the Linux kernel's stack answers an XID it does not know so.
+    const bool resetForXid = opening == LinkOpening::Reestablished && c.XidPending;
     c.SessionAddress = AnswerAddress(frame);
     c.RemoteCallsign = DecodeCallsign(frame, 7);
     c.SessionActive = c.Incoming = true;
@@ -58,6 +61,7 @@ void AcceptSABM(LinkLayer& layer, Link& link, const Bytes& frame, CalledParty ca
     TakeLinkParameters(layer, link);
     NoteConnectionHeard(layer, link);
     SendUA(layer, frame);
+    if (resetForXid) XidAnsweredWithReset(layer, link);
     ReportConnected(layer, link, opening);
 }
 
@@ -104,6 +108,7 @@ void HandleDM(LinkLayer& layer, Link& link, const Bytes& frame) {
     if (!FromOurRemote(c, frame)) return;
     if (RefusesOurSabme(c, frame)) return FallBackToSabm(layer, link);
     if (c.DisconnectPending) return EndWithMessage(layer, link, "Disconnected from ");
+    if (c.XidPending) return XidRefused(layer, link);
     if (c.ConnectPending || c.AwaitingUA)
         return EndWithMessage(layer, link, "Connection refused by ");
     if (c.SessionActive) EndWithMessage(layer, link, "Disconnected by ");
@@ -124,8 +129,11 @@ void HandleControlFrame(LinkLayer& layer, Link& link, std::uint8_t c, const Byte
             return HandleDM(layer, link, frame);
         case kUA:
             return HandleUA(layer, link, frame);
+        case kXID:
+            return HandleXid(layer, link, frame);
         case kFRMR:
-            if (RefusesOurSabme(link, frame)) FallBackToSabm(layer, link);
+            if (RefusesOurSabme(link, frame)) return FallBackToSabm(layer, link);
+            if (link.XidPending && FromOurRemote(link, frame)) XidRefused(layer, link);
             return;
         default:
             return;
@@ -137,6 +145,11 @@ void HandleUA(LinkLayer& layer, Link& link, const Bytes& frame) {
     if (!FromOurRemote(c, frame)) return;
     if (c.DisconnectPending) return EndWithMessage(layer, link, "Disconnected from ");
     if (!c.ConnectPending && !c.AwaitingUA) return;
+    if (c.SabmeRefused) {
+        PeerDialect dialect = c.RemoteDialect;
+        dialect.refusesSabme = true;
+        LearnDialect(layer, link, dialect);
+    }
     const Modulo modulo = c.CallsExtended ? Modulo::OneTwentyEight : Modulo::Eight;
     c.ConnectPending = c.AwaitingUA = c.DisconnectPending = c.CallsExtended = false;
     ClearLinkVariables(link, modulo);
@@ -145,4 +158,5 @@ void HandleUA(LinkLayer& layer, Link& link, const Bytes& frame) {
     TakeLinkParameters(layer, link);
     NoteConnectionHeard(layer, link);
     ReportConnected(layer, link, LinkOpening::Operator);
+    StartNegotiation(layer, link);
 }

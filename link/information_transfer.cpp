@@ -1,8 +1,8 @@
 // Information transfer. Received I-frames are delivered in sequence only (the
 // AX.25 2.0 standard §2.3.5.2, §2.3.5.3): a repeat of one taken is acknowledged
 // again without being delivered. Modulo 8 a gap is answered with one REJ until
-// it is filled; modulo 128 the frames beyond it are kept and the missing ones
-// asked for with SREJ (link/selective_reject.h).
+// it is filled; modulo 128, unless XID turned SREJ off, the frames beyond it
+// are kept and the missing ones asked for with SREJ (link/selective_reject.h).
 #include "link/information_transfer.h"
 
 #include "link/ax25_codec.h"
@@ -126,7 +126,7 @@ void AcceptIFrame(LinkLayer& layer, Link& link, int ns, int nr, std::uint8_t pid
     NoteIFrameArrival(layer, link, info.size());
     if (!AcknowledgeUpTo(layer, link, nr)) return;
     if (ns != c.RecvSeq) {
-        if (c.modulo == Modulo::Eight) return AnswerOutOfSequence(layer, link, ns);
+        if (!c.SelectiveReject) return AnswerOutOfSequence(layer, link, ns);
         return HoldBeyondGap(layer, link, ns, pid, info);
     }
     c.RecvSeq = ns + 1;

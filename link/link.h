@@ -14,6 +14,7 @@
 #include "link/address_field.h"
 #include "link/control_field.h"
 #include "link/link_parameters.h"
+#include "link/peer_dialect.h"
 #include "link/received_text.h"
 #include "link/segment_reassembly.h"
 #include "link/sequence_number.h"
@@ -41,6 +42,11 @@ struct Link {
     bool Incoming = false;  // the remote's SABM opened the connection
     // Our call goes out as SABME until the remote refuses it or stays silent.
     bool CallsExtended = false;
+    bool SabmeRefused = false;  // our call's SABME was refused or went unanswered
+    PeerDialect RemoteDialect;  // what earlier calls found the remote we call not to take
+    // Our XID awaits its answer since XidSentTime; no I-frame goes meanwhile.
+    bool XidPending = false;
+    float XidSentTime = 0;
     // Set as the link comes up: 8 after SABM, 128 after SABME.
     Modulo modulo = Modulo::Eight;
     std::string RemoteCallsign;
@@ -91,6 +97,8 @@ struct Link {
     // stays until an ack does.
     std::int16_t T1Backoff = 0;
     bool RejectSent = false;  // one REJ per gap in the received sequence
+    // Gaps asked for with SREJ, not REJ: on with modulo 128 unless XID turned it off.
+    bool SelectiveReject = false;
     // Modulo 128: the frames taken beyond a gap by N(S), and the N(S) asked for with SREJ.
     std::map<int, HeldIFrame> HeldOutOfSequence;
     std::set<int> SelectivelyRejected;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "link/heard_frame.h"
+#include "link/peer_dialect.h"
 #include "platform/bytes.h"
 
 // Whom a received SABM calls on this station; Refused: one of ours, but the
@@ -44,6 +45,11 @@ class LinkEvents {
     virtual void Ended(int channel) = 0;
     // The link is at rest, at start or after an ending: nothing rides on it any more.
     virtual void Reset(int channel) = 0;
+
+    // What earlier calls found the station not to take, asked as our call starts.
+    virtual PeerDialect KnownDialect(const std::string& callsign) = 0;
+    // Our call found the station refusing a step: all that is now known of it.
+    virtual void DialectLearned(const std::string& callsign, const PeerDialect& dialect) = 0;
 
     // A file transfer owns the link: the link sends none of its queued text
     // and hands the transfer its frames through the calls below.

@@ -75,14 +75,6 @@ void TransmitNew(LinkLayer& layer, Link& link, const Bytes& info, bool lastOfBur
     c.SendSeq = c.SendSeq + 1;
 }
 
-void SendHeldInformation(LinkLayer& layer, Link& link) {
-    auto& c = link;
-    while (!c.HeldInformation.empty() && LinkWindowOpen(link)) {
-        const Bytes info = std::move(c.HeldInformation.front());
-        c.HeldInformation.pop_front();
-        TransmitNew(layer, link, info, false);
-    }
-}
 
 void FailLink(LinkLayer& layer, Link& link) {
     const std::string remote = link.RemoteCallsign;
@@ -115,9 +107,20 @@ void TakeLinkParameters(LinkLayer& layer, Link& link) {
 }
 
 // No new frame goes while our poll awaits its answer: the frames sent again
-// from the answer's N(R) are then exactly the ones the remote lacks.
+// from the answer's N(R) are then exactly the ones the remote lacks. None
+// goes before our XID is answered either: the answer may change the fields.
 bool LinkWindowOpen(const Link& link) {
-    return link.OutstandingCount < link.MaxOutstanding && !link.TimerRecovery;
+    return link.OutstandingCount < link.MaxOutstanding && !link.TimerRecovery &&
+           !link.XidPending;
+}
+
+void SendHeldInformation(LinkLayer& layer, Link& link) {
+    auto& c = link;
+    while (!c.HeldInformation.empty() && LinkWindowOpen(link)) {
+        const Bytes info = std::move(c.HeldInformation.front());
+        c.HeldInformation.pop_front();
+        TransmitNew(layer, link, info, false);
+    }
 }
 
 void SendInformation(LinkLayer& layer, Link& link, const Bytes& info, bool lastOfBurst) {

@@ -21,8 +21,11 @@ struct Link;
 void TakeLinkParameters(LinkLayer& layer, Link& link);
 // An I-frame on the air: its address field, control, PID, information and FCS.
 std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength);
-// True while fewer than k I-frames are in flight and no poll of ours awaits its answer.
+// True while fewer than k I-frames are in flight and neither a poll of ours
+// nor our XID awaits its answer.
 bool LinkWindowOpen(const Link& link);
+// The information held while the window was shut, as far as it opens now.
+void SendHeldInformation(LinkLayer& layer, Link& link);
 // Sends one I-frame (N(R) = V(R), N(S) = V(S), PID 0xF0) carrying info, keeps it
 // until acknowledged, and advances V(S). With k above 1 the frame that fills
 // the window, or the last of a burst (lastOfBurst), carries P, so the remote

@@ -8,6 +8,7 @@
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
 #include "link/link_layer.h"
+#include "link/parameter_negotiation.h"
 #include "link/received_acknowledgement.h"
 #include "link/retransmission.h"
 
@@ -78,6 +79,7 @@ void LinkTick(LinkLayer& layer) {
         if (link.ConnectPending) CheckSabmTimeout(layer, link);
         if (link.DisconnectPending) CheckDiscTimeout(layer, link);
         CheckT1Timeout(layer, link);
+        CheckXidTimeout(layer, link);
         CheckT3Timeout(layer, link);
         CheckAcknowledgementDelay(layer, link);
         SendQueuedText(layer, link);

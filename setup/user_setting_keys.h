@@ -58,6 +58,9 @@ inline constexpr std::string_view kCallSound = "CallSound";
 inline constexpr std::string_view kHeardList = "HeardList";
 inline constexpr std::string_view kStations = "Stations";
 
+// The steps of a 2.2 call each station refused ("SABME", "XID"), keyed by its callsign.
+inline constexpr std::string_view kPeerDialects = "PeerDialects";
+
 // Where the sound modem's KISS TCP port is, and whether a dropped connection is tried again.
 inline constexpr std::string_view kModem = "Modem";
 inline constexpr std::string_view kModemHost = "Host";

@@ -6,6 +6,7 @@
 #include "link/callsign_text.h"
 #include "link/received_acknowledgement.h"
 #include "mailbox/mailbox_link.h"
+#include "station/peer_dialect_store.h"
 #include "station/session_identity.h"
 #include "station/station.h"
 #include "terminal/monitor_feed.h"
@@ -109,6 +110,14 @@ void LinkRouter::Reset(int ch) {
     NextSession(s_, ch);
     EndTransfer(ch);
     s_.mailboxSession(ch).PersonalMailboxSession = false;
+}
+
+PeerDialect LinkRouter::KnownDialect(const std::string& callsign) {
+    return LoadPeerDialect(s_.userSettings(), callsign);
+}
+
+void LinkRouter::DialectLearned(const std::string& callsign, const PeerDialect& dialect) {
+    SavePeerDialect(s_.userSettings(), callsign, dialect);
 }
 
 bool LinkRouter::TransferRunning(int ch) { return s_.yapp(ch).YappMode == 2; }

@@ -21,6 +21,8 @@ class LinkRouter : public LinkEvents {
     bool Acknowledged(int channel) override;
     void Ended(int channel) override;
     void Reset(int channel) override;
+    PeerDialect KnownDialect(const std::string& callsign) override;
+    void DialectLearned(const std::string& callsign, const PeerDialect& dialect) override;
     bool TransferRunning(int channel) override;
     bool TransferTakesInformation(int channel, const Bytes& info) override;
     void TransferAcknowledged(int channel, bool pollCommand) override;

@@ -219,6 +219,7 @@ struct ExtendedCase {
     Ax25Version version;
     const char* sabme;  // in the transcript's words
     const char* ua;
+    const char* xidAnswer;  // the caller's XID answered
 };
 
 void PrintTo(const ExtendedCase& c, std::ostream* os) { *os << c.name; }
@@ -227,8 +228,8 @@ class ExtendedLinkOverRadio : public LinkOverRadio,
                               public ::testing::WithParamInterface<ExtendedCase> {};
 
 // "2.2 when called" answers Dire Wolf's SABME with UA; "2.2 first" calls it
-// with SABME. Either way the session runs modulo 128 with a window of 7.
-// Dire Wolf's XID goes unanswered.
+// with SABME. Either way the session runs modulo 128 with a window of 7, its
+// parameters agreed by the caller's XID.
 TEST_P(ExtendedLinkOverRadio, SessionRunsInModulo128) {
     const auto& c = GetParam();
     RadioChannelOptions options;
@@ -257,14 +258,17 @@ TEST_P(ExtendedLinkOverRadio, SessionRunsInModulo128) {
     EXPECT_EQ(remote_->ReceivedText(kStation), toRemote);
     EXPECT_EQ(station_->ReceivedText(), AsShown(toStation));
     EXPECT_EQ(remote_->DisconnectNotices(), 0);
+    EXPECT_EQ(station_->CountFrames(c.xidAnswer), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Callers, ExtendedLinkOverRadio,
     ::testing::Values(ExtendedCase{"remote_calls", Side::Remote, Ax25Version::V22WhenCalled,
-                                   "< Q1AB>N0CALL-1 cmd SABME P/F", "> N0CALL-1>Q1AB res UA P/F"},
+                                   "< Q1AB>N0CALL-1 cmd SABME P/F", "> N0CALL-1>Q1AB res UA P/F",
+                                   "> N0CALL-1>Q1AB res XID P/F"},
                       ExtendedCase{"station_calls", Side::Station, Ax25Version::V22First,
-                                   "> N0CALL-1>Q1AB cmd SABME P/F", "< Q1AB>N0CALL-1 res UA P/F"}),
+                                   "> N0CALL-1>Q1AB cmd SABME P/F", "< Q1AB>N0CALL-1 res UA P/F",
+                                   "< Q1AB>N0CALL-1 res XID P/F"}),
     RowName<::testing::TestParamInfo<ExtendedCase>>);
 
 // A second user of the remote on our side of the channel, scripted frame by

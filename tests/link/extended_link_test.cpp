@@ -105,6 +105,13 @@ TEST_P(OurCall, ReachesASessionInTheModuloTheRemoteTakes) {
 }
 
 const Bytes kUa = Ax25("N0CALL", "Q1AB", Rsp, kUaF);
+// "2.2 first" follows the UA with its XID, offering k 1 and 200-byte fields.
+std::string OurXid(Modulo modulo) {
+    return Hx(Ax25("Q1AB", "N0CALL", Cmd, kXID | kPollFinal)) +
+           (modulo == Modulo::Eight ? " 82 80 00 17 02 02 21 00 03 03 82 A4 02"
+                                    : " 82 80 00 17 02 02 21 00 03 03 86 A8 02") +
+           " 06 02 06 40 08 01 01 09 02 0F A0 0A 01 0A";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OurCall,
@@ -122,19 +129,21 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"ua_to_sabme",
                  Ax25Version::V22First,
                  {kUa},
-                 {Hx(Ax25("Q1AB", "N0CALL", Cmd, kSabmeP))},
+                 {Hx(Ax25("Q1AB", "N0CALL", Cmd, kSabmeP)), OurXid(Modulo::OneTwentyEight)},
                  Modulo::OneTwentyEight},
         CallCase{
             "dm_to_sabme",
             Ax25Version::V22First,
             {Ax25("N0CALL", "Q1AB", Rsp, kDmF), kUa},
-            {Hx(Ax25("Q1AB", "N0CALL", Cmd, kSabmeP)), Hx(Ax25("Q1AB", "N0CALL", Cmd, kSabmP))},
+            {Hx(Ax25("Q1AB", "N0CALL", Cmd, kSabmeP)), Hx(Ax25("Q1AB", "N0CALL", Cmd, kSabmP)),
+             OurXid(Modulo::Eight)},
             Modulo::Eight},
         CallCase{
             "frmr_to_sabme",
             Ax25Version::V22First,
             {Hex(Hx(Ax25("N0CALL", "Q1AB", Rsp, kFRMR | kPollFinal)) + " 6F 00 01"), kUa},
-            {Hx(Ax25("Q1AB", "N0CALL", Cmd, kSabmeP)), Hx(Ax25("Q1AB", "N0CALL", Cmd, kSabmP))},
+            {Hx(Ax25("Q1AB", "N0CALL", Cmd, kSabmeP)), Hx(Ax25("Q1AB", "N0CALL", Cmd, kSabmP)),
+             OurXid(Modulo::Eight)},
             Modulo::Eight}),
     [](const auto& info) { return std::string(info.param.name); });
 

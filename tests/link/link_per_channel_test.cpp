@@ -36,6 +36,8 @@ struct Reports final : LinkEvents {
     bool Acknowledged(int) override { return false; }
     void Ended(int channel) override { Say(channel, "ended"); }
     void Reset(int) override {}
+    PeerDialect KnownDialect(const std::string&) override { return {}; }
+    void DialectLearned(const std::string&, const PeerDialect&) override {}
     bool TransferRunning(int) override { return false; }
     bool TransferTakesInformation(int, const Bytes&) override { return false; }
     void TransferAcknowledged(int, bool) override {}

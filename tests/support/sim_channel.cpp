@@ -40,6 +40,7 @@ SimChannel::SimChannel(const std::string& callA, const std::string& callB, Chann
 std::function<void(const Bytes&)> SimChannel::HearingStation(TestStation& station) {
     return [this, &station](const Bytes& kiss) {
         if (beforeArrival) beforeArrival(station, Unkiss(kiss));
+        if (takeArrival && takeArrival(station, Unkiss(kiss))) return;
         AppendKissBytes(station.s.links, kiss);
         RunKissPass(station.s.links);
     };

@@ -52,6 +52,9 @@ class SimChannel {
 
     // Sees each frame that reaches one of our stations, before the station does.
     std::function<void(const TestStation& to, const Bytes& ax25)> beforeArrival;
+    // Then may take the frame in the station's stead (true): a script that
+    // makes one of ours answer as another program would.
+    std::function<bool(TestStation& to, const Bytes& ax25)> takeArrival;
 
     void SetLossRate(double rate) { options_.lossRate = rate; }
     // The next frame `from` writes is lost on the air.

@@ -58,6 +58,8 @@ std::string Control(std::uint8_t c) {
             return "UI" + pf;
         case 0x87:
             return "FRMR" + pf;
+        case 0xAF:
+            return "XID" + pf;
         default:
             return "U " + Hex2(c);
     }
