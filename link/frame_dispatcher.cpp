@@ -6,7 +6,7 @@
 // frames missing, a poll by S frame with SREJ F=1) once its handler has run,
 // unless the handler answered it already. A frame with a session's callsigns
 // that came by another path than the session's, or one on another KISS port,
-// is monitored only.
+// is monitored only. Every other station's frame holds the links' T1.
 #include "link/frame_dispatcher.h"
 
 #include <cstdio>
@@ -147,6 +147,15 @@ void DispatchUFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Byte
     if (!f.AwaitsDigipeater()) HandleControlFrame(layer, link, f.control, frame);
 }
 
+// A frame on our port that no link of ours is party to kept the channel from
+// the remotes for its air time: each waiting link's T1 holds through it.
+void HoldT1sThroughOtherFrame(LinkLayer& layer, const Ax25Frame& f, const Bytes& frame) {
+    constexpr std::size_t kFcsOctets = 2;
+    for (int i = 0; i < layer.Count; ++i)
+        if (!IsFrameOfTheConnection(layer[i], f))
+            HoldT1ForOtherStation(layer, layer[i], frame.size() + kFcsOctets);
+}
+
 }  // namespace
 
 void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame, int kissPort) {
@@ -159,7 +168,9 @@ void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame, int kissPort) {
         !ParseAx25Frame(frame, f, link.modulo))
         return;
     layer.events().FrameHeard(Heard(f, frame, kissPort));
-    if (kissPort != 0 || !AddressedByCallsigns(f)) return;
+    if (kissPort != 0) return;
+    HoldT1sThroughOtherFrame(layer, f, frame);
+    if (!AddressedByCallsigns(f)) return;
     if (ComesByAnotherPath(link, f)) return;
     switch (f.kind) {
         case FrameClass::I:

@@ -73,7 +73,12 @@ struct Link {
     LinkParameters Parameters;  // the operator's, as the connection started
     bool T1Running = false;
     float T1StartTime = 0;
-    float SmoothedRoundTrip = 2.0f;  // SRTT, seconds
+    // Seconds of other stations' frames on the air since T1 started: T1 waits
+    // that much longer, as the remote could not answer through them.
+    float T1Held = 0;
+    // SRTT, seconds: the whole round trip, or once the channel's rate is
+    // known, what it takes beyond the air time of our frames.
+    float SmoothedRoundTrip = 2.0f;
     bool RoundTripSample = false;    // nothing sent again since T1 started: the ack times it
     // The least round trip per octet of the timed frames, seconds. A round trip
     // is never shorter than its frames' air time, so a long flight's T1 is kept

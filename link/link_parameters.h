@@ -30,6 +30,8 @@ struct LinkParameters {
     float t1Seconds = ax25::T1;   // T1, and the first estimate when it adapts
     int n2 = ax25::N2;
     bool adaptiveT1 = false;     // T1 from the smoothed round-trip time
+    // Bits per second on the air; 0: measured from the frames heard.
+    int channelBitRate = 0;
     float t3Seconds = ax25::T3;  // 0: an idle link is never polled
     // Text a channel may hold unsent: a remote that stops acknowledging
     // cannot make the station's memory grow without end.
@@ -54,6 +56,8 @@ inline constexpr float kMinT3 = 0.0f;
 inline constexpr float kMaxT3 = 3600.0f;
 inline constexpr int kMinSendQueueKB = 1;
 inline constexpr int kMaxSendQueueKB = 16384;
+inline constexpr int kMinChannelBitRate = 0;
+inline constexpr int kMaxChannelBitRate = 115200;
 inline constexpr int kMinCallerChannels = 1;
 inline constexpr int kMaxCallerChannels = 8;  // every channel
 }  // namespace link_limits

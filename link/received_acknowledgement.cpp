@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "link/channel_air_time.h"
 #include "link/information_transfer.h"
 #include "link/link_layer.h"
 #include "link/retransmission.h"
@@ -14,18 +15,9 @@
 
 namespace {
 
-// Until the rate is measured the channel is taken to run at 1200 baud, the
-// slowest in common use. Too long a wait costs a remote that sends one frame
-// at a time a single wait, after which its window is known; too short a one
-// would answer a slower channel's burst before its end and take the remote's
-// window for smaller than it is.
-constexpr float kUnmeasuredOctetAirTime = 8.0f / 1200;
 // Spacing quicker than this is two frames taken from one read of the carrier,
 // not air time.
 constexpr float kQuickestOctetAirTime = 8.0f / 38400;
-// HDLC bit stuffing lengthens a frame by up to a fifth.
-constexpr float kStuffing = 1.2f;
-
 float Now(LinkLayer& layer) { return layer.clock().Seconds(); }
 
 int TakenUnacknowledged(const Link& c) {
@@ -69,10 +61,10 @@ void AcknowledgeReceived(LinkLayer& layer, Link& link) {
 }
 
 float AcknowledgementDelay(const Link& c) {
-    const float perOctet = c.OctetAirTime > 0 ? c.OctetAirTime : kUnmeasuredOctetAirTime;
-    return perOctet * kStuffing *
-           static_cast<float>(FrameOctets(
-               c.SessionAddress.size(), std::max(link_limits::kMaxField, c.LargestReceivedField)));
+    // Too long a wait costs a remote that sends one frame at a time a single
+    // wait, after which its window is known.
+    return AirSeconds(c, FrameOctets(c.SessionAddress.size(),
+                                     std::max(link_limits::kMaxField, c.LargestReceivedField)));
 }
 
 void CheckAcknowledgementDelay(LinkLayer& layer, Link& link) {

@@ -2,7 +2,7 @@
 // flight, at once. With k above 1 the RR waits for the end of the remote's
 // transmission: it goes once no further frame has arrived within the air time
 // of one frame of the largest size (256 bytes, or the remote's longest yet), at the channel's rate
-// as measured from the spacing of the remote's frames; at once when P asks for it or the window is
+// as set, or as measured from the spacing of the remote's frames; at once when P asks for it or the window is
 // full, k frames or as many as the remote was seen to send before it waited.
 #pragma once
 

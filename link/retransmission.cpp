@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "link/ax25_codec.h"
+#include "link/channel_air_time.h"
 #include "link/connection.h"
 #include "link/information_transfer.h"
 #include "link/kiss_framing.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr float kMinAdaptiveT1 = 0.5f;
 // Steps enough to take the shortest estimate to the 30 s ceiling.
 constexpr std::int16_t kMaxT1Steps = 60;
+// Beyond the air time of its frames, a round trip holds both ends keying up
+// and the remote's turn from hearing to answering.
+constexpr float kTurnaroundSeconds = 0.5f;
 
 void TransmitIFrame(LinkLayer& layer, Link& link, int ns, const Bytes& info, bool poll) {
     auto& c = link;
@@ -36,7 +40,13 @@ void TransmitIFrame(LinkLayer& layer, Link& link, int ns, const Bytes& info, boo
 void StartT1(LinkLayer& layer, Link& link, bool timesRoundTrip) {
     link.T1Running = true;
     link.T1StartTime = layer.clock().Seconds();
+    link.T1Held = 0;
     link.RoundTripSample = timesRoundTrip;
+}
+
+// T1's running time, less the time it was held.
+float T1Elapsed(LinkLayer& layer, const Link& c) {
+    return ElapsedSeconds(c.T1StartTime, layer.clock().Seconds()) - c.T1Held;
 }
 
 // The oldest `frames` kept frames.
@@ -58,9 +68,12 @@ void CountOutstanding(Link& c) {
 void SampleRoundTrip(LinkLayer& layer, Link& link, std::size_t ackedOctets) {
     auto& c = link;
     if (!c.Parameters.adaptiveT1 || !c.RoundTripSample || c.RetryCount > 0) return;
-    const float sample = ElapsedSeconds(c.T1StartTime, layer.clock().Seconds());
+    const float roundTrip = T1Elapsed(layer, c);
+    // Once the rate is known the frames' own air time is reckoned apart (CurrentT1).
+    const float sample = std::max(
+        0.0f, roundTrip - ChannelOctetSeconds(c) * static_cast<float>(ackedOctets));
     c.SmoothedRoundTrip = std::max(sample, (7 * c.SmoothedRoundTrip + sample) / 8);
-    c.OctetRoundTrip = std::min(c.OctetRoundTrip, sample / static_cast<float>(ackedOctets));
+    c.OctetRoundTrip = std::min(c.OctetRoundTrip, roundTrip / static_cast<float>(ackedOctets));
     c.T1Backoff = 0;
 }
 
@@ -101,6 +114,10 @@ void TakeLinkParameters(LinkLayer& layer, Link& link) {
     }
     c.MaxOutstanding = c.RemoteWindow = static_cast<std::int16_t>(c.Parameters.window);
     c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
+    // A set rate gives the first estimate: the answer's air time and the turnaround.
+    if (ChannelOctetSeconds(c) > 0)
+        c.SmoothedRoundTrip =
+            AirSeconds(c, FrameOctets(c.SessionAddress.size(), 0)) + kTurnaroundSeconds;
     // The set T1 is meant for one frame of text without a path and its answer.
     c.OctetRoundTrip = c.SmoothedRoundTrip /
                        static_cast<float>(FrameOctets(kAddressLength, c.Parameters.textField));
@@ -183,6 +200,13 @@ void LeaveTimerRecovery(Link& link) {
     if (link.Unacknowledged.empty()) link.T1Running = false;
 }
 
+void HoldT1ForOtherStation(LinkLayer& layer, Link& link, std::size_t octets) {
+    if (!link.T1Running) return;
+    // Frames taken from one read arrive together; their air time went before.
+    const float running = ElapsedSeconds(link.T1StartTime, layer.clock().Seconds());
+    link.T1Held = std::min(link.T1Held + AirSeconds(link, octets), running);
+}
+
 void NoteConnectionHeard(LinkLayer& layer, Link& link) {
     link.LastHeardTime = layer.clock().Seconds();
 }
@@ -190,19 +214,20 @@ void NoteConnectionHeard(LinkLayer& layer, Link& link) {
 float CurrentT1(const Link& c) {
     if (!c.Parameters.adaptiveT1) return c.Parameters.t1Seconds;
     // A poll is short, and the frames it asks about went out long ago.
-    const float inFlight =
-        c.TimerRecovery
-            ? 0
-            : c.OctetRoundTrip * static_cast<float>(OctetsKept(c, c.Unacknowledged.size()));
-    const float base = std::clamp(2 * std::max(c.SmoothedRoundTrip, inFlight), kMinAdaptiveT1,
-                                  link_limits::kMaxT1);
+    const std::size_t octets = c.TimerRecovery ? 0 : OctetsKept(c, c.Unacknowledged.size());
+    // At a known rate the frames' air time is certain and only the rest varies.
+    const float estimate =
+        ChannelOctetSeconds(c) > 0
+            ? AirSeconds(c, octets) + 2 * c.SmoothedRoundTrip
+            : 2 * std::max(c.SmoothedRoundTrip, c.OctetRoundTrip * static_cast<float>(octets));
+    const float base = std::clamp(estimate, kMinAdaptiveT1, link_limits::kMaxT1);
     return std::min(base * static_cast<float>(1 + c.T1Backoff), link_limits::kMaxT1);
 }
 
 void CheckT1Timeout(LinkLayer& layer, Link& link) {
     auto& c = link;
     if (!c.SessionActive || c.DisconnectPending || !c.T1Running) return;
-    if (ElapsedSeconds(c.T1StartTime, layer.clock().Seconds()) < CurrentT1(c)) return;
+    if (T1Elapsed(layer, c) < CurrentT1(c)) return;
     if (c.RetryCount >= c.Parameters.n2) return FailLink(layer, link);
     ++c.RetryCount;
     if (c.T1Backoff < kMaxT1Steps) ++c.T1Backoff;

@@ -44,9 +44,13 @@ void ResendUnacknowledged(LinkLayer& layer, Link& link, bool lastOfBurst = false
 void ResendRequested(LinkLayer& layer, Link& link, const std::vector<int>& requested);
 // The remote answered our poll (F set): recovery ends.
 void LeaveTimerRecovery(Link& link);
-// The time T1 runs now: fixed, or twice the smoothed round trip, longer by
+// The time T1 runs now: fixed, or twice the smoothed round trip (at a known
+// rate, the air time of the frames in flight and twice the rest), longer by
 // that much with each poll until an acknowledgement times a round trip again.
 float CurrentT1(const Link& c);
+// Another station's frame of `octets` was heard: T1 does not run through its
+// air time, no longer than T1 has run.
+void HoldT1ForOtherStation(LinkLayer& layer, Link& link, std::size_t octets);
 // The service tick's T1 step.
 void CheckT1Timeout(LinkLayer& layer, Link& link);
 // A frame of the connection arrived: T3 starts again.

@@ -52,6 +52,8 @@ LinkParameters ReadLinkParameters(UserSettings& settings) {
     p.n2 = ReadNumber(settings, user_keys::kLinkN2, d.n2, kMinN2, kMaxN2);
     p.adaptiveT1 =
         ToUpperAscii(settings.Get(user_keys::kLink, user_keys::kLinkAdaptiveT1, "No")) == "YES";
+    p.channelBitRate = ReadNumber(settings, user_keys::kLinkChannelBitRate, d.channelBitRate,
+                                  kMinChannelBitRate, kMaxChannelBitRate);
     p.t3Seconds = ReadNumber(settings, user_keys::kLinkT3, d.t3Seconds, kMinT3, kMaxT3);
     const int queueKB =
         ReadNumber(settings, user_keys::kLinkSendQueue, static_cast<int>(d.sendQueueBytes / 1024),
@@ -70,6 +72,7 @@ void SaveLinkParameters(UserSettings& settings, const LinkParameters& p) {
     SaveNumber(settings, user_keys::kLinkT1, p.t1Seconds);
     SaveNumber(settings, user_keys::kLinkN2, p.n2);
     settings.Save(user_keys::kLink, user_keys::kLinkAdaptiveT1, p.adaptiveT1 ? "Yes" : "No");
+    SaveNumber(settings, user_keys::kLinkChannelBitRate, p.channelBitRate);
     SaveNumber(settings, user_keys::kLinkT3, p.t3Seconds);
     SaveNumber(settings, user_keys::kLinkSendQueue, static_cast<int>(p.sendQueueBytes / 1024));
     SaveNumber(settings, user_keys::kLinkCallerChannels, p.callerChannels);

@@ -26,8 +26,8 @@ inline constexpr std::string_view kMyCallsign = "MyCallsign";
 // The device each COM name stands for on this platform, keyed "COM1", "COM2", ...
 inline constexpr std::string_view kSerialDevices = "SerialDevices";
 
-// Link parameters: AX.25 version, window, information fields, T1, N2, T1's adaptation, T3,
-// the send queue's limit and the incoming channels one caller may hold.
+// Link parameters: AX.25 version, window, information fields, T1, N2, T1's adaptation, the
+// channel's bit rate, T3, the send queue's limit and the incoming channels one caller may hold.
 inline constexpr std::string_view kLink = "Link";
 inline constexpr std::string_view kLinkVersion = "Version";
 inline constexpr std::string_view kLinkWindow = "Window";
@@ -36,6 +36,7 @@ inline constexpr std::string_view kLinkYappField = "YappField";
 inline constexpr std::string_view kLinkT1 = "T1";
 inline constexpr std::string_view kLinkN2 = "N2";
 inline constexpr std::string_view kLinkAdaptiveT1 = "AdaptiveT1";
+inline constexpr std::string_view kLinkChannelBitRate = "ChannelBitRate";
 inline constexpr std::string_view kLinkT3 = "T3";
 inline constexpr std::string_view kLinkSendQueue = "SendQueueKB";
 inline constexpr std::string_view kLinkCallerChannels = "CallerChannels";

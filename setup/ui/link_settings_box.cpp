@@ -38,6 +38,9 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
                                 static_cast<int>(p.sendQueueBytes / 1024));
     spnCallerChannels =
         NamedSpinBox("spnCallerChannels", kMinCallerChannels, kMaxCallerChannels, p.callerChannels);
+    spnChannelBitRate = NamedSpinBox("spnChannelBitRate", kMinChannelBitRate, kMaxChannelBitRate,
+                                     p.channelBitRate);
+    spnChannelBitRate->setSpecialValueText("Measure");
     chkAdaptiveT1 = new QCheckBox("Adapt T1 to the measured round trip");
     chkAdaptiveT1->setObjectName("chkAdaptiveT1");
     chkAdaptiveT1->setChecked(p.adaptiveT1);
@@ -51,6 +54,7 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     form->addRow("T1 (seconds)", spnT1);
     form->addRow("N2 (polls)", spnN2);
     form->addRow(chkAdaptiveT1);
+    form->addRow("Channel bit rate", spnChannelBitRate);
     form->addRow("Poll an idle link after T3 (seconds)", spnT3);
     form->addRow("Send queue per channel (KB)", spnSendQueue);
     form->addRow("Channels one calling station may hold", spnCallerChannels);
@@ -60,12 +64,14 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     spnYappField->setAccessibleName("Longest YAPP field (bytes)");
     spnT1->setAccessibleName("T1 (seconds)");
     spnN2->setAccessibleName("N2 (polls)");
+    spnChannelBitRate->setAccessibleName("Channel bit rate");
     spnT3->setAccessibleName("Poll an idle link after T3 (seconds)");
     spnSendQueue->setAccessibleName("Send queue per channel (KB)");
     spnCallerChannels->setAccessibleName("Channels one calling station may hold");
 
     for (QSpinBox* box :
-         {spnWindow, spnTextField, spnYappField, spnN2, spnT3, spnSendQueue, spnCallerChannels})
+         {spnWindow, spnTextField, spnYappField, spnN2, spnChannelBitRate, spnT3, spnSendQueue,
+          spnCallerChannels})
         connect(box, &QSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(spnT1, &QDoubleSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(chkAdaptiveT1, &QCheckBox::toggled, this, &LinkSettingsBox::Save);
@@ -94,6 +100,7 @@ void LinkSettingsBox::Save() {
     p.t1Seconds = static_cast<float>(spnT1->value());
     p.n2 = spnN2->value();
     p.adaptiveT1 = chkAdaptiveT1->isChecked();
+    p.channelBitRate = spnChannelBitRate->value();
     p.t3Seconds = static_cast<float>(spnT3->value());
     p.sendQueueBytes = static_cast<std::size_t>(spnSendQueue->value()) * 1024;
     p.callerChannels = spnCallerChannels->value();

@@ -1,5 +1,5 @@
 // The setup window's "Link" group: the AX.25 version, frames in flight, the longest information
-// fields, T1, N2, T1's adaptation, T3, the send queue's limit and the
+// fields, T1, N2, T1's adaptation, the channel's bit rate, T3, the send queue's limit and the
 // incoming channels one caller may hold. Each change is saved at once and
 // reported, so the link takes the values when its next connection starts.
 #pragma once
@@ -24,7 +24,8 @@ class LinkSettingsBox : public QGroupBox {
     QSpinBox* spnYappField;
     QDoubleSpinBox* spnT1;
     QSpinBox* spnN2;
-    QSpinBox* spnT3;         // 0 shows "Off"
+    QSpinBox* spnChannelBitRate;  // 0 shows "Measure"
+    QSpinBox* spnT3;              // 0 shows "Off"
     QSpinBox* spnSendQueue;  // KB
     QSpinBox* spnCallerChannels;
     QCheckBox* chkAdaptiveT1;

@@ -22,6 +22,7 @@ struct BurstCase {
     int baud;
     int frames;
     double earliest, latest;  // seconds after the first burst's last frame
+    int setRate = 0;          // the channel bit rate setting; 0: measured
 };
 
 class AcknowledgementOfABurst : public testing::TestWithParam<BurstCase> {};
@@ -30,6 +31,7 @@ TEST_P(AcknowledgementOfABurst, WaitsForTheEndOfTheTransmissionOnly) {
     const BurstCase& row = GetParam();
     TestStation t;
     t.s.links.parameters.window = row.k;
+    t.s.links.parameters.channelBitRate = row.setRate;
     t.Connect();
     // Address, control, PID, FCS and the information.
     const double air = (14 + 4 + 200) * 8.0 / row.baud;
@@ -66,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // baud, 0.23 s at 9600, with a fifth more for bit stuffing.
                     BurstCase{"two_of_four_at_1200_baud", 4, 1200, 2, 1.8, 2.3},
                     BurstCase{"two_of_four_at_9600_baud", 4, 9600, 2, 0.2, 0.4},
-                    BurstCase{"one_of_seven_at_9600_baud", 7, 9600, 1, 2.1, 2.3}),
+                    BurstCase{"one_of_seven_at_9600_baud", 7, 9600, 1, 2.1, 2.3},
+                    // Nothing to measure from: the set rate sizes the wait.
+                    BurstCase{"one_of_seven_set_to_9600", 7, 9600, 1, 0.2, 0.4, 9600},
+                    BurstCase{"one_of_seven_set_to_2400", 7, 2400, 1, 1.0, 1.3, 2400}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The k table: 8 kB of text in 256-byte frames over a 1200-baud channel from a

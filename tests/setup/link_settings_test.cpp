@@ -20,6 +20,7 @@ TEST(LinkSettings, NothingStoredIsOneFrameAndAFixedFourSecondT1) {
     EXPECT_FALSE(p.adaptiveT1);
     EXPECT_EQ(p.sendQueueBytes, 65536u);
     EXPECT_EQ(p.callerChannels, 2);
+    EXPECT_EQ(p.channelBitRate, 0);
     EXPECT_EQ(p.version, Ax25Version::V20Only);
 }
 
@@ -69,10 +70,12 @@ TEST(LinkSettings, StoredTextsReadWithinTheLimits) {
                                      {"N2", "99"},
                                      {"AdaptiveT1", "yes"},
                                      {"SendQueueKB", "99999"},
-                                     {"CallerChannels", "0"}})
+                                     {"CallerChannels", "0"},
+                                     {"ChannelBitRate", "-1200"}})
         store.Save("Link", key, value);
     const LinkParameters p = ReadLinkParameters(store);
     EXPECT_EQ(p.callerChannels, 1);
+    EXPECT_EQ(p.channelBitRate, 0);
     EXPECT_EQ(p.textField, 256u);
     EXPECT_EQ(p.yappField, 16u);
     EXPECT_FLOAT_EQ(p.t1Seconds, 1.0f);
@@ -104,6 +107,7 @@ TEST(LinkSettings, SavedParametersReadBack) {
                                .t1Seconds = 2.5f,
                                .n2 = 6,
                                .adaptiveT1 = true,
+                               .channelBitRate = 9600,
                                .sendQueueBytes = 8 * 1024,
                                .callerChannels = 8};
     SaveLinkParameters(store, saved);
@@ -118,6 +122,7 @@ TEST(LinkSettings, SavedParametersReadBack) {
     EXPECT_TRUE(read.adaptiveT1);
     EXPECT_EQ(read.sendQueueBytes, 8u * 1024);
     EXPECT_EQ(read.callerChannels, 8);
+    EXPECT_EQ(read.channelBitRate, 9600);
 }
 
 }  // namespace

@@ -87,11 +87,13 @@ void SimChannel::Run(double seconds) {
 void SimChannel::Step() {
     Transmit(ab_);
     Transmit(ba_);
+    Transmit(third_);
     now_ += options_.stepSeconds;
     a.SetTime(now_);
     b.SetTime(now_);
     Deliver(ab_);
     Deliver(ba_);
+    Deliver(third_);
     if (now_ + 1e-9 < nextTick_) return;
     nextTick_ += kTickSeconds;
     ServiceTick(a.s);

@@ -4,7 +4,7 @@
 // transmission at a time as on a shared frequency. Both stations' service
 // ticks run every 100 ms; arriving bytes are processed at once, as the TCP
 // carrier does. Either station's place may be taken by a scripted peer that
-// stands in for another program.
+// stands in for another program, and a third station may share the channel.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +49,10 @@ class SimChannel {
 
     TestStation a;
     TestStation b;
+
+    // A third station's KISS frames, oldest first: both stations hear them,
+    // and they take their turn on the air with the stations' own.
+    std::vector<Bytes> thirdStation;
 
     // Sees each frame that reaches one of our stations, before the station does.
     std::function<void(const TestStation& to, const Bytes& ax25)> beforeArrival;
@@ -103,5 +107,9 @@ class SimChannel {
     int lostFrames_ = 0;
     Direction ab_{&a.carrier.written, HearingStation(b)};
     Direction ba_{&b.carrier.written, HearingStation(a)};
+    Direction third_{&thirdStation, [this](const Bytes& kiss) {
+                         ab_.hear(kiss);
+                         ba_.hear(kiss);
+                     }};
     SimPeer* peer_ = nullptr;
 };

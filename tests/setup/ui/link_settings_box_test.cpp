@@ -27,6 +27,7 @@ TEST(LinkSettingsBox, ShowsTheStoredValuesAndSavesEachChange) {
     EXPECT_FALSE(box.chkAdaptiveT1->isChecked());
     EXPECT_EQ(box.spnSendQueue->value(), 64);
     EXPECT_EQ(box.spnCallerChannels->value(), 2);
+    EXPECT_EQ(box.spnChannelBitRate->text(), "Measure");
 
     box.spnWindow->setValue(9);  // above the range: the box keeps it at 7
     box.spnYappField->setValue(256);
@@ -34,8 +35,10 @@ TEST(LinkSettingsBox, ShowsTheStoredValuesAndSavesEachChange) {
     box.chkAdaptiveT1->setChecked(true);
     box.spnSendQueue->setValue(0);  // below the range: the box keeps it at 1
     box.spnCallerChannels->setValue(1);
+    box.spnChannelBitRate->setValue(1200);
     const LinkParameters p = ReadLinkParameters(store);
     EXPECT_EQ(p.callerChannels, 1);
+    EXPECT_EQ(p.channelBitRate, 1200);
     EXPECT_EQ(p.window, 7);
     EXPECT_EQ(p.yappField, 256u);
     EXPECT_FLOAT_EQ(p.t1Seconds, 2.5f);
@@ -74,7 +77,7 @@ TEST(LinkSettingsBox, EveryControlHasAName) {
     LinkSettingsBox box(store);
     for (QWidget* w : std::initializer_list<QWidget*>{
              box.spnWindow, box.spnTextField, box.spnYappField, box.spnT1, box.spnN2, box.spnT3,
-             box.spnSendQueue, box.spnCallerChannels, box.cmbVersion})
+             box.spnSendQueue, box.spnCallerChannels, box.spnChannelBitRate, box.cmbVersion})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     EXPECT_FALSE(box.chkAdaptiveT1->text().isEmpty());
 }
