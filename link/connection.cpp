@@ -53,6 +53,7 @@ void InitLinkState(LinkLayer& layer, Link& link) {
     ClearLinkVariables(link);
     c.RemoteCallsign.clear();
     c.DigipeaterPath.clear();
+    c.CallParameters.reset();
     layer.events().Reset(link.Channel);
 }
 
@@ -70,7 +71,7 @@ void ConnectToRemote(LinkLayer& layer, Link& link) {
     if (c.SessionActive) return layer.out(link).AppendConverseText("*** Already connected\r\n");
     c.SabmRetryCount = 0;
     c.ConnectPending = c.AwaitingUA = true;
-    c.CallsExtended = layer.parameters.version == Ax25Version::V22First;
+    c.CallsExtended = SessionParameters(layer, link).version == Ax25Version::V22First;
     SendSABM(layer, link);
 }
 
