@@ -58,6 +58,10 @@ inline constexpr std::string_view kCallSound = "CallSound";
 inline constexpr std::string_view kHeardList = "HeardList";
 inline constexpr std::string_view kStations = "Stations";
 
+// The address book's entries, one line each (terminal/address_book.h).
+inline constexpr std::string_view kAddressBook = "AddressBook";
+inline constexpr std::string_view kEntries = "Entries";
+
 // Where the sound modem's KISS TCP port is, and whether a dropped connection is tried again.
 inline constexpr std::string_view kModem = "Modem";
 inline constexpr std::string_view kModemHost = "Host";
