@@ -57,6 +57,7 @@ void InitLinkState(LinkLayer& layer, Link& link) {
     ClearLinkVariables(link);
     c.RemoteCallsign.clear();
     c.DigipeaterPath.clear();
+    c.CallParameters.reset();
     layer.events().Reset(link.Channel);
 }
 
@@ -76,8 +77,8 @@ void ConnectToRemote(LinkLayer& layer, Link& link) {
     c.ConnectPending = c.AwaitingUA = true;
     c.SabmeRefused = false;
     c.RemoteDialect = layer.events().KnownDialect(c.RemoteCallsign);
-    c.CallsExtended =
-        layer.parameters.version == Ax25Version::V22First && !c.RemoteDialect.refusesSabme;
+    c.CallsExtended = SessionParameters(layer, link).version == Ax25Version::V22First &&
+                      !c.RemoteDialect.refusesSabme;
     SendSABM(layer, link);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,7 +71,10 @@ struct Link {
     std::deque<UnacknowledgedIFrame> Unacknowledged;
     // Information that found the window full, oldest first: sent as it opens.
     std::deque<Bytes> HeldInformation;
-    LinkParameters Parameters;  // the operator's, as the connection started
+    LinkParameters Parameters;  // the operator's or the call's own, as the connection started
+    // Our call's own parameters, when the operator gave this station some: they
+    // stand in for the operator's on this call only.
+    std::optional<LinkParameters> CallParameters;
     bool T1Running = false;
     float T1StartTime = 0;
     // Seconds of other stations' frames on the air since T1 started: T1 waits

@@ -63,3 +63,8 @@ class LinkLayer {
     Output* output_;
     LinkEvents* events_;
 };
+
+// The parameters a link's session takes: a call of ours may bring its own.
+inline const LinkParameters& SessionParameters(const LinkLayer& layer, const Link& link) {
+    return link.CallParameters && !link.Incoming ? *link.CallParameters : layer.parameters;
+}

@@ -16,13 +16,13 @@ namespace {
 
 // The operator's window within the link's numbering.
 int OwnWindow(const LinkLayer& layer, const Link& c) {
-    const int window = layer.parameters.window;
+    const int window = SessionParameters(layer, c).window;
     return c.modulo == Modulo::Eight ? std::min(window, link_limits::kMaxWindow) : window;
 }
 
 // SREJ is offered on a modulo-128 link only: a modulo-8 one answers gaps with REJ.
 XidParameters Offer(const LinkLayer& layer, const Link& c) {
-    const auto& p = layer.parameters;
+    const auto& p = SessionParameters(layer, c);
     const bool extended = c.modulo != Modulo::Eight;
     return {.duplex = Duplex::Half,
             .functions = XidOptionalFunctions{.rej = true,
@@ -60,8 +60,8 @@ void Apply(LinkLayer& layer, Link& link, const XidParameters& agreed) {
     auto& p = c.Parameters;
     const auto field = std::max(link_limits::kMinField,
                                 static_cast<std::size_t>(*agreed.iFieldLengthRx));
-    p.textField = std::min(layer.parameters.textField, field);
-    p.yappField = std::min(layer.parameters.yappField, field);
+    p.textField = std::min(SessionParameters(layer, c).textField, field);
+    p.yappField = std::min(SessionParameters(layer, c).yappField, field);
     p.window = *agreed.windowSizeRx;
     c.MaxOutstanding = c.RemoteWindow = static_cast<std::int16_t>(p.window);
     c.SelectiveReject = agreed.functions->srej;

@@ -105,7 +105,7 @@ std::size_t FrameOctets(std::size_t addressLength, std::size_t infoLength) {
 
 void TakeLinkParameters(LinkLayer& layer, Link& link) {
     auto& c = link;
-    c.Parameters = layer.parameters;
+    c.Parameters = SessionParameters(layer, link);
     if (c.modulo == Modulo::Eight) {
         auto& p = c.Parameters;
         p.window = std::min(p.window, link_limits::kMaxWindow);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -36,4 +37,15 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(),
                       [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
+}
+
+// The pieces between separators; n separators make n + 1 pieces, empty ones included.
+inline std::vector<std::string_view> SplitText(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = text.find(separator, at);
+        pieces.push_back(text.substr(at, end - at));
+        if (end == std::string_view::npos) return pieces;
+        at = end + 1;
+    }
 }

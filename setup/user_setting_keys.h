@@ -62,6 +62,10 @@ inline constexpr std::string_view kStations = "Stations";
 // The steps of a 2.2 call each station refused ("SABME", "XID"), keyed by its callsign.
 inline constexpr std::string_view kPeerDialects = "PeerDialects";
 
+// The address book's entries, one line each (terminal/address_book.h).
+inline constexpr std::string_view kAddressBook = "AddressBook";
+inline constexpr std::string_view kEntries = "Entries";
+
 // Where the sound modem's KISS TCP port is, and whether a dropped connection is tried again.
 inline constexpr std::string_view kModem = "Modem";
 inline constexpr std::string_view kModemHost = "Host";

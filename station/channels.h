@@ -9,6 +9,7 @@
 
 #include "link/link_layer.h"
 #include "mailbox/mailbox_state.h"
+#include "terminal/address_book_call.h"
 #include "terminal/session_log.h"
 #include "yapp/yapp_state.h"
 
@@ -23,6 +24,7 @@ struct ChannelRecord {
     MailboxSession mailbox;
     SessionLog sessionLog;
     LocalMailboxView localView;
+    AddressBookCall addressCall;
     bool NewText = false;                 // received while another channel was shown
     std::uint64_t SessionGeneration = 0;  // station/session_identity.h
 };

@@ -9,6 +9,7 @@
 #include "station/peer_dialect_store.h"
 #include "station/session_identity.h"
 #include "station/station.h"
+#include "terminal/address_book_call.h"
 #include "terminal/monitor_feed.h"
 #include "terminal/session_events.h"
 #include "yapp/yapp_link.h"
@@ -90,12 +91,14 @@ void LinkRouter::Connected(int ch, LinkOpening opening) {
     SessionStarted(s_, ch, OriginOf(opening));
     if (opening == LinkOpening::MailboxCalled) return OpenMailboxConnection(s_, ch);
     s_.mailboxSession(ch).PersonalMailboxSession = false;
+    if (opening == LinkOpening::Operator) AddressCallConnected(s_, ch);
 }
 
 void LinkRouter::TextReceived(int ch, const std::string& text) {
     SessionTextPassed(s_, ch, SessionDirection::Received, text);
     if (s_.mailboxSession(ch).PersonalMailboxSession) return HandleMailboxInput(s_, ch, text);
     s_.out(ch).AppendReceivedText(text);
+    AddressCallReceived(s_, ch, text);
 }
 
 void LinkRouter::TextQueued(int ch, const std::string& text) {
@@ -104,9 +107,13 @@ void LinkRouter::TextQueued(int ch, const std::string& text) {
 
 bool LinkRouter::Acknowledged(int ch) { return MailboxGoodbyeRule(s_, ch); }
 
-void LinkRouter::Ended(int ch) { SessionEnded(s_, ch); }
+void LinkRouter::Ended(int ch) {
+    AddressCallEnded(s_, ch);
+    SessionEnded(s_, ch);
+}
 
 void LinkRouter::Reset(int ch) {
+    AddressCallEnded(s_, ch);
     NextSession(s_, ch);
     EndTransfer(ch);
     s_.mailboxSession(ch).PersonalMailboxSession = false;

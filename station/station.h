@@ -26,6 +26,7 @@
 #include "setup/operator_settings.h"
 #include "station/channels.h"
 #include "station/link_router.h"
+#include "terminal/address_book.h"
 #include "terminal/beacon_state.h"
 #include "terminal/display_state.h"
 #include "terminal/heard_list_store.h"
@@ -97,6 +98,7 @@ class Station {
     BeaconState beacon;
     MailboxState mailbox;
     HeardListState heard;
+    AddressBook addressBook;
     // The operator's choices as last loaded, so that no frame reads the store.
     OperatorSettings operatorSettings;
     LineHistory typedLines;

@@ -4,6 +4,7 @@
 #include "link/service_tick.h"
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
+#include "terminal/address_book_call.h"
 
 namespace {
 
@@ -19,5 +20,8 @@ void ReadSerialKiss(Station& s) {
 void ServiceTick(Station& s) {
     ReadSerialKiss(s);
     LinkTick(s.links);
-    for (int ch = 0; ch < s.links.Count; ++ch) EndIdleMailboxCaller(s, ch);
+    for (int ch = 0; ch < s.links.Count; ++ch) {
+        EndIdleMailboxCaller(s, ch);
+        AddressCallTick(s, ch);
+    }
 }

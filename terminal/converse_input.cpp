@@ -10,6 +10,7 @@
 #include "mailbox/local_viewer.h"
 #include "platform/text.h"
 #include "station/station.h"
+#include "terminal/address_book_call.h"
 #include "terminal/connect_command.h"
 #include "transport/serial_link.h"
 
@@ -76,7 +77,7 @@ std::string SendQueueFullText(const Link& link) {
 // A callsign that cannot go on the air is refused before anything is sent.
 void ConnectCommand(Station& s, int ch, std::string_view text) {
     ChannelOutput out = s.out(ch);
-    ConnectRequest request = ParseConnectCommand(text);
+    ConnectRequest request = ParseConnectCommand(AddressBookTarget(s, text));
     CallsignCheck check = CheckCallsign(request.callsign);
     if (check.fault != CallsignFault::None) {
         out.AppendConverseText("\r\n*** " + CallsignRefusal(request.callsign, check.fault) +
@@ -92,7 +93,9 @@ void ConnectCommand(Station& s, int ch, std::string_view text) {
     } else if (s.links.transport != Transport::None) {
         request.callsign = std::move(check.canonical);
         out.AppendConverseText("\r\n*** Connecting to " + ConnectTarget(request) + "...\r\n");
+        PrepareAddressCall(s, ch, text);
         ConnectToRemote(s.links, s.link(ch), request.callsign, request.digipeaters);
+        AddressCallStarted(s, ch);
     } else {
         out.AppendConverseText("*** Open TCP or Serial first\r\n");
     }
@@ -111,7 +114,8 @@ void ConverseEnter(Station& s, int ch, const std::string& lastLine) {
     if (s.localView(ch).LocalMailboxMode) {
         LocalMailboxLine(s, ch, typed);
     } else if (s.link(ch).SessionActive) {
-        SendConverseLine(s, ch, WithoutPrefix(typed, "CMD:"));
+        if (!TypedLineCancelsScript(s, ch, WithoutPrefix(typed, "CMD:")))
+            SendConverseLine(s, ch, WithoutPrefix(typed, "CMD:"));
         s.out(ch).AppendConverseText("\r\n");
     } else if (typed.empty()) {
         s.out(ch).AppendConverseText("\r\n");
@@ -136,6 +140,7 @@ void HandleLocalCommand(Station& s, int ch, const std::string& command) {
     if (upper != "B" && upper != "D") {
         SendConverseLine(s, ch, cmd);
     } else if (ChannelEngaged(s.link(ch))) {
+        CancelAddressCall(s, ch, "B");
         DisconnectTerminal(s.links, s.link(ch));
     } else {
         s.out(ch).AppendConverseText("*** Not connected\r\n");

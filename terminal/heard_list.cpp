@@ -10,20 +10,13 @@
 #include <cstdio>
 
 #include "link/callsign_text.h"
+#include "platform/text.h"
 #include "terminal/time_text.h"
 
 namespace {
 constexpr char kSeparator = '\t';
 
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = line.find(kSeparator, at);
-        fields.push_back(line.substr(at, end - at));
-        if (end == std::string_view::npos) return fields;
-        at = end + 1;
-    }
-}
+std::vector<std::string_view> Fields(std::string_view line) { return SplitText(line, kSeparator); }
 
 bool ReadNumber(std::string_view text, long& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

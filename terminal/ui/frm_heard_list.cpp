@@ -1,6 +1,7 @@
 #include "terminal/ui/frm_heard_list.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,8 +38,13 @@ FrmHeardList::FrmHeardList(HeardList& list, QWidget* parent)
     GrdHeard->setTabKeyNavigation(false);
     GrdHeard->verticalHeader()->hide();
     GrdHeard->horizontalHeader()->setStretchLastSection(true);
+    CmdAddToAddressBook = new QPushButton(QStringLiteral("&Add to Address Book"), this);
+    CmdAddToAddressBook->setObjectName(QStringLiteral("CmdAddToAddressBook"));
+    connect(CmdAddToAddressBook, &QPushButton::clicked, this,
+            &FrmHeardList::CmdAddToAddressBook_Click);
     auto* column = new QVBoxLayout(this);
     column->addWidget(GrdHeard);
+    column->addWidget(CmdAddToAddressBook);
     resize(640, 360);
     ShowList();
     m_list.SetListener([this] { ShowListSoon(); });
@@ -76,4 +82,11 @@ void FrmHeardList::ShowList() {
             GrdHeard->setCurrentCell(row, Station);
     }
     GrdHeard->resizeColumnsToContents();
+}
+
+void FrmHeardList::CmdAddToAddressBook_Click() {
+    const QTableWidgetItem* current = GrdHeard->item(GrdHeard->currentRow(), Station);
+    if (!current || !m_add) return;
+    for (const HeardStation& h : m_list.Stations())
+        if (FromCp1252(h.callsign) == current->text()) return m_add(h);
 }

@@ -1,14 +1,18 @@
 // The heard list window: every station heard on the channel, the most recently
 // heard at the top, with its frame count, the time it was last heard, its last
 // destination and digipeater path. It follows the list as frames arrive, at
-// most once a second; the arrow keys move through the rows.
+// most once a second; the arrow keys move through the rows. "Add to Address
+// Book" offers the station of the current row to the address book.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <functional>
 
 class HeardList;
+class QPushButton;
 class QTableWidget;
+struct HeardStation;
 
 class FrmHeardList : public QWidget {
     Q_OBJECT
@@ -19,12 +23,19 @@ class FrmHeardList : public QWidget {
     ~FrmHeardList() override;
 
     QTableWidget* GrdHeard;
+    QPushButton* CmdAddToAddressBook;
+
+    void SetAddToAddressBook(std::function<void(const HeardStation&)> add) {
+        m_add = std::move(add);
+    }
 
   private:
+    void CmdAddToAddressBook_Click();
     void ShowList();
     void ShowListSoon();
 
     HeardList& m_list;
     bool m_showDue = false;
     QElapsedTimer m_shownAt;  // the last draw
+    std::function<void(const HeardStation&)> m_add;
 };

@@ -84,6 +84,7 @@ void FrmTerminal::CreateControls() {
     Command2 = Button("Command2", "Return to Packet Mail");
     Command1 = Button("Command1", "EXIT");
     CmdHeardList = Button("CmdHeardList", "Heard List");
+    CmdAddressBook = Button("CmdAddressBook", "Address Book");
 
     Label1 = Label("Label1", "Connection Status");
     Label2 = Label("Label2", "Receive File Location");
@@ -138,6 +139,9 @@ void FrmTerminal::ConnectHandlers() {
     on(Command2, &FrmTerminal::Command2_Click);
     on(Command1, &FrmTerminal::Command1_Click);
     on(CmdHeardList, &FrmTerminal::CmdHeardList_Click);
+    on(CmdAddressBook, &FrmTerminal::CmdAddressBook_Click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
+            &FrmTerminal::CmdAddressBook_Click);
     connect(Timer1, &QTimer::timeout, this, &FrmTerminal::Timer1_Timer);
     connect(TimerClock, &QTimer::timeout, this, &FrmTerminal::TimerClock_Timer);
     ConnectTcpHandlers();

@@ -11,6 +11,7 @@
 
 class ConverseChannels;
 class ConversePane;
+class FrmAddressBook;
 class FrmHeardList;
 class MonitorPane;
 class QComboBox;
@@ -76,6 +77,7 @@ class FrmTerminal : public QWidget {
     QPushButton* Command2;
     QPushButton* Command1;
     QPushButton* CmdHeardList;
+    QPushButton* CmdAddressBook;  // also Ctrl+B
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -147,6 +149,9 @@ class FrmTerminal : public QWidget {
     void Cmdrestart_Click();
     void Command2_Click();
     void CmdHeardList_Click();
+    void CmdAddressBook_Click();
+    // The address book window, made on first use.
+    FrmAddressBook& AddressBookWindow();
 
     QtStation& m_qs;
     Station& m_s;
@@ -156,4 +161,5 @@ class FrmTerminal : public QWidget {
     ConverseChannels* m_channels = nullptr;
     DesignState m_design;
     FrmHeardList* m_heardList = nullptr;
+    FrmAddressBook* m_addressBook = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "link/connection.h"
 #include "platform/qt/bgr_color.h"
 #include "station/qt/qt_station.h"
+#include "terminal/address_book_call.h"
 #include "terminal/converse_input.h"
 #include "terminal/font_size.h"
 #include "terminal/ui/converse_pane.h"
@@ -47,4 +48,7 @@ void FrmTerminal::EnterConverseLines() {
     }
 }
 
-void FrmTerminal::Command3_Click() { DisconnectTerminal(m_s.links, m_s.link(m_s.channels.Shown)); }
+void FrmTerminal::Command3_Click() {
+    CancelAddressCall(m_s, m_s.channels.Shown, "Manual Disconnect");
+    DisconnectTerminal(m_s.links, m_s.link(m_s.channels.Shown));
+}

@@ -1,11 +1,21 @@
 // The "Heard List" button: one heard list window for the main window, brought
-// forward again on each press.
+// forward again on each press. A station it adds goes to the address book
+// window as a new entry.
 #include "station/qt/qt_station.h"
+#include "terminal/address_book.h"
+#include "terminal/heard_list.h"
+#include "terminal/ui/frm_address_book.h"
 #include "terminal/ui/frm_heard_list.h"
 #include "terminal/ui/frm_terminal.h"
 
 void FrmTerminal::CmdHeardList_Click() {
-    if (!m_heardList) m_heardList = new FrmHeardList(m_s.heard.list, this);
+    if (!m_heardList) {
+        m_heardList = new FrmHeardList(m_s.heard.list, this);
+        m_heardList->SetAddToAddressBook([this](const HeardStation& heard) {
+            CmdAddressBook_Click();
+            AddressBookWindow().NewEntryFor(heard.callsign, PathField(ReturnPath(heard.path)));
+        });
+    }
     m_heardList->show();
     m_heardList->raise();
     m_heardList->activateWindow();

@@ -88,7 +88,8 @@ void FrmTerminal::LayOut() {
     auto* left = new QVBoxLayout;
     left->addLayout(header);
     left->addWidget(panes, 1);
-    left->addLayout(Row({Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox, CmdHeardList}));
+    left->addLayout(Row(
+        {Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox, CmdHeardList, CmdAddressBook}));
     left->addLayout(files);
 
     auto* side = new QVBoxLayout;

@@ -20,6 +20,7 @@
 #include "setup/typed_settings.h"
 #include "setup/user_setting_keys.h"
 #include "station/qt/qt_station.h"
+#include "terminal/address_book_store.h"
 #include "terminal/font_size.h"
 #include "terminal/heard_list_store.h"
 #include "terminal/leaving.h"
@@ -52,6 +53,7 @@ void FrmTerminal::Form_Load() {
     LoadDisplaySettings();
     LoadFileSettings();
     LoadHeardList(m_s);
+    LoadAddressBook(m_s);
     LoadOperatorSettings(m_s);
     LoadLinkParameters(m_s);
 
