@@ -44,6 +44,8 @@ class LinkEvents {
     virtual void Ended(int channel) = 0;
     // The link is at rest, at start or after an ending: nothing rides on it any more.
     virtual void Reset(int channel) = 0;
+    // A TEST response to the station's callsign: the answer to a link check.
+    virtual void TestAnswered(const std::string& from, const Bytes& info) = 0;
 
     // A file transfer owns the link: the link sends none of its queued text
     // and hands the transfer its frames through the calls below.

@@ -36,6 +36,7 @@ struct Reports final : LinkEvents {
     bool Acknowledged(int) override { return false; }
     void Ended(int channel) override { Say(channel, "ended"); }
     void Reset(int) override {}
+    void TestAnswered(const std::string&, const Bytes&) override {}
     bool TransferRunning(int) override { return false; }
     bool TransferTakesInformation(int, const Bytes&) override { return false; }
     void TransferAcknowledged(int, bool) override {}
