@@ -21,6 +21,7 @@ class LinkRouter : public LinkEvents {
     bool Acknowledged(int channel) override;
     void Ended(int channel) override;
     void Reset(int channel) override;
+    void TestAnswered(const std::string& from, const Bytes& info) override;
     bool TransferRunning(int channel) override;
     bool TransferTakesInformation(int channel, const Bytes& info) override;
     void TransferAcknowledged(int channel, bool pollCommand) override;

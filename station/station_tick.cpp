@@ -4,6 +4,8 @@
 #include "link/service_tick.h"
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
+#include "terminal/link_check.h"
+#include "terminal/modem_watch.h"
 
 namespace {
 
@@ -20,4 +22,6 @@ void ServiceTick(Station& s) {
     ReadSerialKiss(s);
     LinkTick(s.links);
     for (int ch = 0; ch < s.links.Count; ++ch) EndIdleMailboxCaller(s, ch);
+    ExpirePings(s);
+    WatchModem(s);
 }

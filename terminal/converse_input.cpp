@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "station/station.h"
 #include "terminal/connect_command.h"
+#include "terminal/link_check.h"
 #include "transport/serial_link.h"
 
 namespace {
@@ -133,7 +134,9 @@ void HandleLocalCommand(Station& s, int ch, const std::string& command) {
     const std::string cmd(TrimSpaces(command));
     if (cmd.empty()) return;
     const std::string upper = ToUpperAscii(cmd);
-    if (upper != "B" && upper != "D") {
+    if (upper == "PING" || upper.starts_with("PING ")) {
+        PingStation(s, ch, TrimSpaces(std::string_view(cmd).substr(4)));
+    } else if (upper != "B" && upper != "D") {
         SendConverseLine(s, ch, cmd);
     } else if (ChannelEngaged(s.link(ch))) {
         DisconnectTerminal(s.links, s.link(ch));

@@ -1,6 +1,7 @@
 #include "terminal/ui/frm_heard_list.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,8 +38,16 @@ FrmHeardList::FrmHeardList(HeardList& list, QWidget* parent)
     GrdHeard->setTabKeyNavigation(false);
     GrdHeard->verticalHeader()->hide();
     GrdHeard->horizontalHeader()->setStretchLastSection(true);
+    CmdPing = new QPushButton(QStringLiteral("Ping"));
+    CmdPing->setObjectName(QStringLiteral("CmdPing"));
+    CmdPing->setAccessibleName(QStringLiteral("Ping the station"));
+    connect(CmdPing, &QPushButton::clicked, this, [this] {
+        if (const QTableWidgetItem* row = GrdHeard->item(GrdHeard->currentRow(), Station))
+            emit PingChosen(row->text());
+    });
     auto* column = new QVBoxLayout(this);
     column->addWidget(GrdHeard);
+    column->addWidget(CmdPing, 0, Qt::AlignLeft);
     resize(640, 360);
     ShowList();
     m_list.SetListener([this] { ShowListSoon(); });

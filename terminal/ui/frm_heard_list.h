@@ -1,13 +1,15 @@
 // The heard list window: every station heard on the channel, the most recently
 // heard at the top, with its frame count, the time it was last heard, its last
 // destination and digipeater path. It follows the list as frames arrive, at
-// most once a second; the arrow keys move through the rows.
+// most once a second; the arrow keys move through the rows, and "Ping" asks
+// for a link check of the station on the current row.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QWidget>
 
 class HeardList;
+class QPushButton;
 class QTableWidget;
 
 class FrmHeardList : public QWidget {
@@ -19,6 +21,10 @@ class FrmHeardList : public QWidget {
     ~FrmHeardList() override;
 
     QTableWidget* GrdHeard;
+    QPushButton* CmdPing;  // a link check of the station the operator stands on
+
+  signals:
+    void PingChosen(const QString& callsign);
 
   private:
     void ShowList();

@@ -84,6 +84,8 @@ void FrmTerminal::CreateControls() {
     Command2 = Button("Command2", "Return to Packet Mail");
     Command1 = Button("Command1", "EXIT");
     CmdHeardList = Button("CmdHeardList", "Heard List");
+    CmdMacros = Button("CmdMacros", "Macros");
+    txtCarrierTraffic = TextBox("txtCarrierTraffic");
 
     Label1 = Label("Label1", "Connection Status");
     Label2 = Label("Label2", "Receive File Location");
@@ -116,6 +118,7 @@ void FrmTerminal::LabelForAssistiveTechnology() {
     TxtMonitor->setAccessibleName(QStringLiteral("Monitor"));
     TxtCallsign->setAccessibleName(QStringLiteral("Station Call"));
     txtDate->setAccessibleName(QStringLiteral("Date"));
+    txtCarrierTraffic->setAccessibleName(QStringLiteral("Carrier traffic"));
 }
 
 void FrmTerminal::ConnectHandlers() {
@@ -138,6 +141,8 @@ void FrmTerminal::ConnectHandlers() {
     on(Command2, &FrmTerminal::Command2_Click);
     on(Command1, &FrmTerminal::Command1_Click);
     on(CmdHeardList, &FrmTerminal::CmdHeardList_Click);
+    on(CmdMacros, &FrmTerminal::CmdMacros_Click);
+    CreateMacroKeys();
     connect(Timer1, &QTimer::timeout, this, &FrmTerminal::Timer1_Timer);
     connect(TimerClock, &QTimer::timeout, this, &FrmTerminal::TimerClock_Timer);
     ConnectTcpHandlers();

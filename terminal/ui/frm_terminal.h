@@ -12,6 +12,7 @@
 class ConverseChannels;
 class ConversePane;
 class FrmHeardList;
+class FrmMacros;
 class MonitorPane;
 class QComboBox;
 class QLabel;
@@ -76,6 +77,8 @@ class FrmTerminal : public QWidget {
     QPushButton* Command2;
     QPushButton* Command1;
     QPushButton* CmdHeardList;
+    QPushButton* CmdMacros;
+    QLineEdit* txtCarrierTraffic;  // the modem check: frames each way, last heard, echoes
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -147,6 +150,10 @@ class FrmTerminal : public QWidget {
     void Cmdrestart_Click();
     void Command2_Click();
     void CmdHeardList_Click();
+    void CmdMacros_Click();
+    // F1 to F12 send their macros on the channel shown.
+    void CreateMacroKeys();
+    void ShowCarrierTraffic();
 
     QtStation& m_qs;
     Station& m_s;
@@ -156,4 +163,5 @@ class FrmTerminal : public QWidget {
     ConverseChannels* m_channels = nullptr;
     DesignState m_design;
     FrmHeardList* m_heardList = nullptr;
+    FrmMacros* m_macros = nullptr;
 };
