@@ -6,13 +6,15 @@
 // frames missing, a poll by S frame with SREJ F=1) once its handler has run,
 // unless the handler answered it already. A frame with a session's callsigns
 // that came by another path than the session's, or one on another KISS port,
-// is monitored only. Every other station's frame holds the links' T1.
+// is monitored only, and so is our own frame heard back from the modem. Every
+// other station's frame holds the links' T1.
 #include "link/frame_dispatcher.h"
 
 #include <cstdio>
 
 #include "link/ax25_codec.h"
 #include "link/callsign_text.h"
+#include "link/carrier_traffic.h"
 #include "link/channel_routing.h"
 #include "link/connection.h"
 #include "link/heard_frame.h"
@@ -21,6 +23,7 @@
 #include "link/node_routed_text.h"
 #include "link/retransmission.h"
 #include "link/selective_reject.h"
+#include "link/test_frame.h"
 
 namespace {
 
@@ -69,7 +72,17 @@ std::string LineWithInformation(const Ax25Frame& f, const Bytes& frame, int port
     return line;
 }
 
-// The monitor shows I and UI frames with information, and every S frame.
+// A link check shows both ways, its field as text after the kind: "[TEST] " for
+// the question, "[TEST answer] " for the reply.
+std::string TestLine(const Ax25Frame& f, const Bytes& frame, int port) {
+    std::string line;
+    AppendMonitorPrefix(line, f, port);
+    line += f.command ? "[TEST] " : "[TEST answer] ";
+    line.append(frame.begin() + static_cast<std::ptrdiff_t>(f.AfterControl()), frame.end());
+    return line;
+}
+
+// The monitor shows I and UI frames with information, every S and every TEST frame.
 std::string MonitorLine(const Ax25Frame& f, const Bytes& frame, int port) {
     switch (f.kind) {
         case FrameClass::I:
@@ -83,6 +96,7 @@ std::string MonitorLine(const Ax25Frame& f, const Bytes& frame, int port) {
             return line + "[S] &H" + hex;
         }
         case FrameClass::U:
+            if (IsTestFrame(f)) return TestLine(f, frame, port);
             if (f.control != kUI || !f.HasInformation(frame)) return {};
             return LineWithInformation(f, frame, port, "[UI] ");
     }
@@ -143,8 +157,9 @@ void DispatchSFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Byte
 }
 
 void DispatchUFrame(LinkLayer& layer, Link& link, const Ax25Frame& f, const Bytes& frame) {
-    if (f.control == kUI) return;
-    if (!f.AwaitsDigipeater()) HandleControlFrame(layer, link, f.control, frame);
+    if (f.control == kUI || f.AwaitsDigipeater()) return;
+    if (IsTestFrame(f)) return HandleTestFrame(layer, f, frame);
+    HandleControlFrame(layer, link, f.control, frame);
 }
 
 // A frame on our port that no link of ours is party to kept the channel from
@@ -159,6 +174,9 @@ void HoldT1sThroughOtherFrame(LinkLayer& layer, const Ax25Frame& f, const Bytes&
 }  // namespace
 
 void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame, int kissPort) {
+    // Our own frame handed back by the modem is listed once, as it was not
+    // when it went out, and never acted on.
+    const bool echo = CountFrameReceived(layer, frame);
     Ax25Frame f;
     if (!ParseAx25Frame(frame, f)) return;
     // The addresses read alike in both moduli; the control field of a frame
@@ -168,7 +186,7 @@ void ProcessAx25Frame(LinkLayer& layer, const Bytes& frame, int kissPort) {
         !ParseAx25Frame(frame, f, link.modulo))
         return;
     layer.events().FrameHeard(Heard(f, frame, kissPort));
-    if (kissPort != 0) return;
+    if (echo || kissPort != 0) return;
     HoldT1sThroughOtherFrame(layer, f, frame);
     if (!AddressedByCallsigns(f)) return;
     if (ComesByAnotherPath(link, f)) return;

@@ -196,6 +196,7 @@ void SendKissAx25(LinkLayer& layer, const Bytes& ax25) {
     if (!ready) return;
     try {
         layer.carrier().KISS_SendBytes(out);
+        CountFrameSent(layer, ax25);
     } catch (...) {
         // A failing carrier write loses the frame; the link layer never raises.
     }

@@ -45,6 +45,8 @@ class LinkEvents {
     virtual void Ended(int channel) = 0;
     // The link is at rest, at start or after an ending: nothing rides on it any more.
     virtual void Reset(int channel) = 0;
+    // A TEST response to the station's callsign: the answer to a link check.
+    virtual void TestAnswered(const std::string& from, const Bytes& info) = 0;
 
     // What earlier calls found the station not to take, asked as our call starts.
     virtual PeerDialect KnownDialect(const std::string& callsign) = 0;

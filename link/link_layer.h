@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "link/carrier_traffic.h"
 #include "link/dm_pacing.h"
 #include "link/kiss_buffer.h"
 #include "link/link.h"
@@ -53,7 +54,8 @@ class LinkLayer {
     LinkParameters parameters;
     Transport transport = Transport::None;  // the carrier the frames go out on
     KissBuffer kiss;
-    DmPacing dmPacing;  // every DM answers a caller
+    CarrierTraffic traffic;  // of the carrier open now
+    DmPacing dmPacing;       // every DM answers a caller
     ServiceTickState tick;
     bool Processing = false;  // a KISS buffer pass is running
 

@@ -39,6 +39,9 @@ struct LinkParameters {
     // Incoming channels one base callsign may hold at once: by default one for
     // the operator and one for the mailbox.
     int callerChannels = 2;
+    // Minutes an open carrier may bring no frame at all before the operator
+    // is told; 0 never tells.
+    int silentModemMinutes = 10;
 };
 
 namespace link_limits {
@@ -60,6 +63,8 @@ inline constexpr int kMinChannelBitRate = 0;
 inline constexpr int kMaxChannelBitRate = 115200;
 inline constexpr int kMinCallerChannels = 1;
 inline constexpr int kMaxCallerChannels = 8;  // every channel
+inline constexpr int kMinSilentModemMinutes = 0;
+inline constexpr int kMaxSilentModemMinutes = 1440;  // a day
 }  // namespace link_limits
 
 // The settings' limits: a 2.0 link keeps its own when the link comes up.

@@ -61,6 +61,9 @@ LinkParameters ReadLinkParameters(UserSettings& settings) {
     p.sendQueueBytes = static_cast<std::size_t>(queueKB) * 1024;
     p.callerChannels = ReadNumber(settings, user_keys::kLinkCallerChannels, d.callerChannels,
                                   kMinCallerChannels, kMaxCallerChannels);
+    p.silentModemMinutes =
+        ReadNumber(settings, user_keys::kLinkSilentModemMinutes, d.silentModemMinutes,
+                   kMinSilentModemMinutes, kMaxSilentModemMinutes);
     return p;
 }
 
@@ -76,6 +79,7 @@ void SaveLinkParameters(UserSettings& settings, const LinkParameters& p) {
     SaveNumber(settings, user_keys::kLinkT3, p.t3Seconds);
     SaveNumber(settings, user_keys::kLinkSendQueue, static_cast<int>(p.sendQueueBytes / 1024));
     SaveNumber(settings, user_keys::kLinkCallerChannels, p.callerChannels);
+    SaveNumber(settings, user_keys::kLinkSilentModemMinutes, p.silentModemMinutes);
 }
 
 void LoadLinkParameters(Station& s) { s.links.parameters = ReadLinkParameters(s.userSettings()); }

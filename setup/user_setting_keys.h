@@ -40,6 +40,7 @@ inline constexpr std::string_view kLinkChannelBitRate = "ChannelBitRate";
 inline constexpr std::string_view kLinkT3 = "T3";
 inline constexpr std::string_view kLinkSendQueue = "SendQueueKB";
 inline constexpr std::string_view kLinkCallerChannels = "CallerChannels";
+inline constexpr std::string_view kLinkSilentModemMinutes = "SilentModemMinutes";
 
 // What a YAPP receive may take: the largest file (KB) and the free space kept (MB).
 inline constexpr std::string_view kYapp = "Yapp";
@@ -76,6 +77,12 @@ inline constexpr std::string_view kModemReconnect = "Reconnect";
 inline constexpr std::string_view kConverse = "Converse";
 inline constexpr std::string_view kConverseEncoding = "Encoding";
 inline constexpr std::string_view kConverseChannels = "Channels";
+
+// The F-key texts, keyed "F1" to "F12", and the greeting of a station that calls
+// the operator: "GreetCallers" "Yes" or "No", the text under "Greeting".
+inline constexpr std::string_view kMacros = "Macros";
+inline constexpr std::string_view kGreetCallers = "GreetCallers";
+inline constexpr std::string_view kGreeting = "Greeting";
 }  // namespace user_keys
 
 namespace user_defaults {
@@ -85,4 +92,6 @@ inline constexpr std::string_view kTextColor = "0";            // black
 inline constexpr std::string_view kReceiveColor = "16711680";  // 0xFF0000, blue
 inline constexpr std::string_view kTransmitColor = "32768";    // 0x008000, dark green
 inline constexpr std::string_view kMailboxEnabled = "No";
+inline constexpr std::string_view kGreetCallers = "No";
+inline constexpr std::string_view kGreeting = "Hello $CALL, this is $MYCALL.";
 }  // namespace user_defaults

@@ -10,6 +10,8 @@
 #include "station/session_identity.h"
 #include "station/station.h"
 #include "terminal/address_book_call.h"
+#include "terminal/link_check.h"
+#include "terminal/macros.h"
 #include "terminal/monitor_feed.h"
 #include "terminal/session_events.h"
 #include "yapp/yapp_link.h"
@@ -92,6 +94,7 @@ void LinkRouter::Connected(int ch, LinkOpening opening) {
     if (opening == LinkOpening::MailboxCalled) return OpenMailboxConnection(s_, ch);
     s_.mailboxSession(ch).PersonalMailboxSession = false;
     if (opening == LinkOpening::Operator) AddressCallConnected(s_, ch);
+    if (opening == LinkOpening::StationCalled) GreetCaller(s_, ch);
 }
 
 void LinkRouter::TextReceived(int ch, const std::string& text) {
@@ -155,4 +158,8 @@ bool LinkRouter::TransferTakesReject(int ch) {
     if (s_.yapp(ch).TxState < TX_WAIT_RR) return false;
     YappTxHandleREJ(s_, ch);
     return true;
+}
+
+void LinkRouter::TestAnswered(const std::string& from, const Bytes& info) {
+    TestAnswerHeard(s_, from, info);
 }

@@ -23,6 +23,7 @@ class LinkRouter : public LinkEvents {
     void Reset(int channel) override;
     PeerDialect KnownDialect(const std::string& callsign) override;
     void DialectLearned(const std::string& callsign, const PeerDialect& dialect) override;
+    void TestAnswered(const std::string& from, const Bytes& info) override;
     bool TransferRunning(int channel) override;
     bool TransferTakesInformation(int channel, const Bytes& info) override;
     void TransferAcknowledged(int channel, bool pollCommand) override;

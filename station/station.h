@@ -31,6 +31,8 @@
 #include "terminal/display_state.h"
 #include "terminal/heard_list_store.h"
 #include "terminal/line_history.h"
+#include "terminal/link_check.h"
+#include "terminal/modem_watch.h"
 #include "transport/serial_link_state.h"
 #include "transport/tcp_link_state.h"
 
@@ -102,6 +104,8 @@ class Station {
     // The operator's choices as last loaded, so that no frame reads the store.
     OperatorSettings operatorSettings;
     LineHistory typedLines;
+    LinkCheckState linkCheck;
+    ModemWatchState modemWatch;
 
   private:
     Platform platform_;

@@ -5,6 +5,8 @@
 #include "mailbox/mailbox_link.h"
 #include "station/station.h"
 #include "terminal/address_book_call.h"
+#include "terminal/link_check.h"
+#include "terminal/modem_watch.h"
 
 namespace {
 
@@ -24,4 +26,6 @@ void ServiceTick(Station& s) {
         EndIdleMailboxCaller(s, ch);
         AddressCallTick(s, ch);
     }
+    ExpirePings(s);
+    WatchModem(s);
 }

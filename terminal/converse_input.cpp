@@ -12,6 +12,7 @@
 #include "station/station.h"
 #include "terminal/address_book_call.h"
 #include "terminal/connect_command.h"
+#include "terminal/link_check.h"
 #include "transport/serial_link.h"
 
 namespace {
@@ -137,7 +138,9 @@ void HandleLocalCommand(Station& s, int ch, const std::string& command) {
     const std::string cmd(TrimSpaces(command));
     if (cmd.empty()) return;
     const std::string upper = ToUpperAscii(cmd);
-    if (upper != "B" && upper != "D") {
+    if (upper == "PING" || upper.starts_with("PING ")) {
+        PingStation(s, ch, TrimSpaces(std::string_view(cmd).substr(4)));
+    } else if (upper != "B" && upper != "D") {
         SendConverseLine(s, ch, cmd);
     } else if (ChannelEngaged(s.link(ch))) {
         CancelAddressCall(s, ch, "B");

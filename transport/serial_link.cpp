@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "link/carrier_traffic.h"
 #include "link/connection.h"
 #include "link/kiss_framing.h"
 #include "platform/text.h"
@@ -154,6 +155,7 @@ bool ConnectSerial(Station& s, int comPort) {
     s.serialLink.Mode = ReadSerialModeSetting(s.ProgramFolder());
     s.serialLink.LineEnds.Reset();
     if (s.serialLink.Mode == kSerialModeKiss) InitKissBuffer(s.links);
+    ResetCarrierTraffic(s.links);
     const std::string opened = com + " @ " + *baud;
     s.out().ShowPortText(opened);
     s.out(s.channels.Shown).ShowStatus("Serial " + opened + " Open");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "link/carrier_traffic.h"
 #include "link/channel_routing.h"
 #include "link/connection.h"
 #include "link/kiss_framing.h"
@@ -85,6 +86,7 @@ void OnTcpConnected(Station& s) {
     s.tcpLink.On = true;
     s.links.transport = Transport::Tcp;
     InitKissBuffer(s.links);
+    ResetCarrierTraffic(s.links);
     s.out(s.channels.Shown).ShowStatus("TCP connected");
     s.out(s.channels.Shown)
         .AppendConverseText(again ? std::string(kTcpReconnectedLine)

@@ -41,6 +41,9 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     spnChannelBitRate = NamedSpinBox("spnChannelBitRate", kMinChannelBitRate, kMaxChannelBitRate,
                                      p.channelBitRate);
     spnChannelBitRate->setSpecialValueText("Measure");
+    spnSilentModem = NamedSpinBox("spnSilentModem", kMinSilentModemMinutes, kMaxSilentModemMinutes,
+                                  p.silentModemMinutes);
+    spnSilentModem->setSpecialValueText("Off");
     chkAdaptiveT1 = new QCheckBox("Adapt T1 to the measured round trip");
     chkAdaptiveT1->setObjectName("chkAdaptiveT1");
     chkAdaptiveT1->setChecked(p.adaptiveT1);
@@ -58,6 +61,7 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     form->addRow("Poll an idle link after T3 (seconds)", spnT3);
     form->addRow("Send queue per channel (KB)", spnSendQueue);
     form->addRow("Channels one calling station may hold", spnCallerChannels);
+    form->addRow("Say so when the modem is silent for (minutes)", spnSilentModem);
     cmbVersion->setAccessibleName("AX.25 version");
     spnWindow->setAccessibleName("Frames in flight (k)");
     spnTextField->setAccessibleName("Longest text field (bytes)");
@@ -68,10 +72,10 @@ LinkSettingsBox::LinkSettingsBox(UserSettings& settings, QWidget* parent)
     spnT3->setAccessibleName("Poll an idle link after T3 (seconds)");
     spnSendQueue->setAccessibleName("Send queue per channel (KB)");
     spnCallerChannels->setAccessibleName("Channels one calling station may hold");
+    spnSilentModem->setAccessibleName("Say so when the modem is silent for (minutes)");
 
-    for (QSpinBox* box :
-         {spnWindow, spnTextField, spnYappField, spnN2, spnChannelBitRate, spnT3, spnSendQueue,
-          spnCallerChannels})
+    for (QSpinBox* box : {spnWindow, spnTextField, spnYappField, spnN2, spnChannelBitRate, spnT3,
+                          spnSendQueue, spnCallerChannels, spnSilentModem})
         connect(box, &QSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(spnT1, &QDoubleSpinBox::valueChanged, this, &LinkSettingsBox::Save);
     connect(chkAdaptiveT1, &QCheckBox::toggled, this, &LinkSettingsBox::Save);
@@ -104,6 +108,7 @@ void LinkSettingsBox::Save() {
     p.t3Seconds = static_cast<float>(spnT3->value());
     p.sendQueueBytes = static_cast<std::size_t>(spnSendQueue->value()) * 1024;
     p.callerChannels = spnCallerChannels->value();
+    p.silentModemMinutes = spnSilentModem->value();
     SaveLinkParameters(m_settings, p);
     emit Changed();
 }

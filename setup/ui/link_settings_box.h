@@ -28,6 +28,7 @@ class LinkSettingsBox : public QGroupBox {
     QSpinBox* spnT3;              // 0 shows "Off"
     QSpinBox* spnSendQueue;  // KB
     QSpinBox* spnCallerChannels;
+    QSpinBox* spnSilentModem;  // minutes; 0 shows "Off"
     QCheckBox* chkAdaptiveT1;
 
   signals:

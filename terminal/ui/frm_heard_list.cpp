@@ -42,9 +42,20 @@ FrmHeardList::FrmHeardList(HeardList& list, QWidget* parent)
     CmdAddToAddressBook->setObjectName(QStringLiteral("CmdAddToAddressBook"));
     connect(CmdAddToAddressBook, &QPushButton::clicked, this,
             &FrmHeardList::CmdAddToAddressBook_Click);
+    CmdPing = new QPushButton(QStringLiteral("Ping"));
+    CmdPing->setObjectName(QStringLiteral("CmdPing"));
+    CmdPing->setAccessibleName(QStringLiteral("Ping the station"));
+    connect(CmdPing, &QPushButton::clicked, this, [this] {
+        if (const QTableWidgetItem* row = GrdHeard->item(GrdHeard->currentRow(), Station))
+            emit PingChosen(row->text());
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CmdAddToAddressBook);
+    buttons->addWidget(CmdPing);
+    buttons->addStretch(1);
     auto* column = new QVBoxLayout(this);
     column->addWidget(GrdHeard);
-    column->addWidget(CmdAddToAddressBook);
+    column->addLayout(buttons);
     resize(640, 360);
     ShowList();
     m_list.SetListener([this] { ShowListSoon(); });

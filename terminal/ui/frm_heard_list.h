@@ -2,7 +2,8 @@
 // heard at the top, with its frame count, the time it was last heard, its last
 // destination and digipeater path. It follows the list as frames arrive, at
 // most once a second; the arrow keys move through the rows. "Add to Address
-// Book" offers the station of the current row to the address book.
+// Book" offers the station of the current row to the address book, and "Ping"
+// asks for a link check of it.
 #pragma once
 
 #include <QElapsedTimer>
@@ -28,6 +29,10 @@ class FrmHeardList : public QWidget {
     void SetAddToAddressBook(std::function<void(const HeardStation&)> add) {
         m_add = std::move(add);
     }
+    QPushButton* CmdPing;  // a link check of the station the operator stands on
+
+  signals:
+    void PingChosen(const QString& callsign);
 
   private:
     void CmdAddToAddressBook_Click();

@@ -85,6 +85,8 @@ void FrmTerminal::CreateControls() {
     Command1 = Button("Command1", "EXIT");
     CmdHeardList = Button("CmdHeardList", "Heard List");
     CmdAddressBook = Button("CmdAddressBook", "Address Book");
+    CmdMacros = Button("CmdMacros", "Macros");
+    txtCarrierTraffic = TextBox("txtCarrierTraffic");
 
     Label1 = Label("Label1", "Connection Status");
     Label2 = Label("Label2", "Receive File Location");
@@ -117,6 +119,7 @@ void FrmTerminal::LabelForAssistiveTechnology() {
     TxtMonitor->setAccessibleName(QStringLiteral("Monitor"));
     TxtCallsign->setAccessibleName(QStringLiteral("Station Call"));
     txtDate->setAccessibleName(QStringLiteral("Date"));
+    txtCarrierTraffic->setAccessibleName(QStringLiteral("Carrier traffic"));
 }
 
 void FrmTerminal::ConnectHandlers() {
@@ -142,6 +145,8 @@ void FrmTerminal::ConnectHandlers() {
     on(CmdAddressBook, &FrmTerminal::CmdAddressBook_Click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
             &FrmTerminal::CmdAddressBook_Click);
+    on(CmdMacros, &FrmTerminal::CmdMacros_Click);
+    CreateMacroKeys();
     connect(Timer1, &QTimer::timeout, this, &FrmTerminal::Timer1_Timer);
     connect(TimerClock, &QTimer::timeout, this, &FrmTerminal::TimerClock_Timer);
     ConnectTcpHandlers();

@@ -13,6 +13,7 @@ class ConverseChannels;
 class ConversePane;
 class FrmAddressBook;
 class FrmHeardList;
+class FrmMacros;
 class MonitorPane;
 class QComboBox;
 class QLabel;
@@ -78,6 +79,8 @@ class FrmTerminal : public QWidget {
     QPushButton* Command1;
     QPushButton* CmdHeardList;
     QPushButton* CmdAddressBook;  // also Ctrl+B
+    QPushButton* CmdMacros;
+    QLineEdit* txtCarrierTraffic;  // the modem check: frames each way, last heard, echoes
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
@@ -152,6 +155,10 @@ class FrmTerminal : public QWidget {
     void CmdAddressBook_Click();
     // The address book window, made on first use.
     FrmAddressBook& AddressBookWindow();
+    void CmdMacros_Click();
+    // F1 to F12 send their macros on the channel shown.
+    void CreateMacroKeys();
+    void ShowCarrierTraffic();
 
     QtStation& m_qs;
     Station& m_s;
@@ -162,4 +169,5 @@ class FrmTerminal : public QWidget {
     DesignState m_design;
     FrmHeardList* m_heardList = nullptr;
     FrmAddressBook* m_addressBook = nullptr;
+    FrmMacros* m_macros = nullptr;
 };

@@ -56,6 +56,7 @@ void FrmTerminal::LayOut() {
     txtClock->setReadOnly(true);
     txtDate->setReadOnly(true);
     TxtStatus->setReadOnly(true);
+    txtCarrierTraffic->setReadOnly(true);
     txtshowmodem->setReadOnly(true);
     txtClock->setFixedWidth(90);
     txtDate->setMinimumWidth(230);
@@ -80,6 +81,7 @@ void FrmTerminal::LayOut() {
     auto* files = new QGridLayout;
     files->addWidget(Label1, 0, 0);
     files->addWidget(TxtStatus, 0, 1);
+    files->addWidget(txtCarrierTraffic, 0, 2);
     files->addWidget(Label5, 1, 0);
     files->addWidget(Text1, 1, 1);
     files->addWidget(Label2, 2, 0);
@@ -88,8 +90,8 @@ void FrmTerminal::LayOut() {
     auto* left = new QVBoxLayout;
     left->addLayout(header);
     left->addWidget(panes, 1);
-    left->addLayout(Row(
-        {Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox, CmdHeardList, CmdAddressBook}));
+    left->addLayout(Row({Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox, CmdHeardList,
+                         CmdAddressBook, CmdMacros}));
     left->addLayout(files);
 
     auto* side = new QVBoxLayout;

@@ -162,7 +162,10 @@ void FrmTerminal::ShowClock() {
                          .arg(now.year));
 }
 
-void FrmTerminal::TimerClock_Timer() { ShowClock(); }
+void FrmTerminal::TimerClock_Timer() {
+    ShowClock();
+    ShowCarrierTraffic();
+}
 
 void FrmTerminal::CmdClearConverse_Click() {
     TxtConverse->clear();

@@ -38,6 +38,7 @@ struct Reports final : LinkEvents {
     void Reset(int) override {}
     PeerDialect KnownDialect(const std::string&) override { return {}; }
     void DialectLearned(const std::string&, const PeerDialect&) override {}
+    void TestAnswered(const std::string&, const Bytes&) override {}
     bool TransferRunning(int) override { return false; }
     bool TransferTakesInformation(int, const Bytes&) override { return false; }
     void TransferAcknowledged(int, bool) override {}
