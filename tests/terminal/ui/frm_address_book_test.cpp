@@ -114,7 +114,8 @@ TEST_F(AddressBookWindowTest, HeardStationComesWithItsWayBack) {
     }));
     EXPECT_EQ(book->TxtEntryCallsign->text(), "Q2CD");
     EXPECT_EQ(book->TxtPath->text(), "DIGI2,DIGI1");
-    EXPECT_EQ(QApplication::focusWidget(), book->TxtName);
+    // The window's focus, whenever the window manager makes it active.
+    EXPECT_EQ(book->focusWidget(), book->TxtName);
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ TEST_F(MacrosWindowTest, FunctionKeysSendOnTheChannelShown) {
         decoder.Feed(Bytes(got.begin(), got.end()), [&](Bytes kiss) {
             Ax25Frame f;
             raw.emplace_back(kiss.begin() + 1, kiss.end());
-            if (ParseAx25Frame(raw.back(), f)) out.push_back(f);
+            // The UA to the second call may still be on its way.
+            if (ParseAx25Frame(raw.back(), f) && f.kind == FrameClass::I) out.push_back(f);
+            else raw.pop_back();
         });
         return !out.empty();
     }));
