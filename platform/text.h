@@ -25,6 +25,16 @@ inline std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+// Text as a pane shows it: each CR that the air carries ends a line there with CR LF.
+inline std::string WithCrLf(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '\r') out += '\n';
+    }
+    return out;
+}
+
 inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 inline std::string ToUpperAscii(std::string_view text) {

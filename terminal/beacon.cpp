@@ -10,6 +10,7 @@
 #include "link/callsign_text.h"
 #include "link/kiss_framing.h"
 #include "link/service_tick.h"
+#include "platform/text.h"
 #include "station/station.h"
 #include "transport/serial_link.h"
 
@@ -29,15 +30,6 @@ int ParseIntervalMinutes(const std::string& text) {
         minutes = minutes * 10 + (text[i] - '0');
     }
     return minutes <= kLongestIntervalMinutes ? minutes : 0;
-}
-
-std::string WithCrLf(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '\r') out += '\n';
-    }
-    return out;
 }
 
 }  // namespace

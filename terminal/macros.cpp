@@ -5,6 +5,7 @@
 
 #include "link/connection.h"
 #include "link/information_transfer.h"
+#include "platform/text.h"
 #include "setup/macro_settings.h"
 #include "station/station.h"
 #include "terminal/time_text.h"
@@ -18,16 +19,6 @@ MacroVariables VariablesOf(Station& s, int ch) {
             .date = DateText(now),
             .time = TimeOfDayText(now),
             .channel = std::to_string(ch + 1)};
-}
-
-// The pane shows what went out, a line each.
-std::string PaneText(const std::string& wire) {
-    std::string pane;
-    for (char c : wire) {
-        pane += c;
-        if (c == '\r') pane += '\n';
-    }
-    return pane;
 }
 
 void Refuse(Station& s, int ch, const std::string& text) {
@@ -82,7 +73,7 @@ void SendMacro(Station& s, int ch, int key) {
     const std::string wire = MacroWireText(ExpandMacro(text, VariablesOf(s, ch)));
     if (!TxQueueHasRoom(link, wire.size()))
         return Refuse(s, ch, "Send queue full - macro not sent");
-    s.out(ch).AppendConverseText(PaneText(wire));
+    s.out(ch).AppendConverseText(WithCrLf(wire));
     QueueTxText(s.links, link, wire);
     ServiceTxQueue(s.links, link);
 }

@@ -43,10 +43,7 @@ class AddressBookOverRadio : public ::testing::Test {
 
     void TearDown() override {
         if (HasFailure() && station_)
-            std::cout << "Frames at the station (> sent, < heard):\n"
-                      << station_->Transcript() << "Converse pane:\n"
-                      << station_->ConverseText() << "\n"
-                      << channel_->Logs();
+            std::cout << station_->FailureReport() << channel_->Logs();
         station_.reset();
         node_.reset();
         channel_.reset();

@@ -183,6 +183,11 @@ std::string HeadlessStation::Transcript() {
     return text;
 }
 
+std::string HeadlessStation::FailureReport() {
+    return "Frames at the station (> sent, < heard):\n" + Transcript() + "Converse pane:\n" +
+           ConverseText() + "\n";
+}
+
 int HeadlessStation::CountFrames(const std::string& entry) {
     const std::regex described(entry);
     std::lock_guard lock(mutex_);

@@ -55,6 +55,8 @@ class HeadlessStation {
     std::string ConverseText();
     // Frames sent (">") and heard ("<") with seconds since start, one a line.
     std::string Transcript();
+    // What a failed test prints of the station: its transcript and its converse pane.
+    std::string FailureReport();
     // How many frames sent (">") or heard ("<") begin as described, in the
     // transcript's words: "< Q1AB>N0CALL-1 cmd SABME". The description is a
     // regular expression, so "[<>] \S+ cmd RR R\d P/F" counts every poll.
