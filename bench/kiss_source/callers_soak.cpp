@@ -48,8 +48,10 @@ struct Caller {
     Activity activity = Activity::Chat;
     Clock::time_point until, nextLine;
     Clock::time_point heldUntil;  // when the terminal drops the link of the caller that vanished
+    Clock::time_point lastHeld;   // when it last held a channel by its own count
     bool toMailbox = false;
     bool refused = false;  // a DM answered this call
+    int engagedAtRefusal = 0;
     int lines = 0;
 };
 
@@ -68,6 +70,7 @@ class CallersSoak {
     bool RollCall();
     void Sample();
     void CountUnanswered(const Caller& c, Clock::time_point now);
+    bool HoldsChannel(const Caller& c, Clock::time_point now) const;
     int EngagedChannels(Clock::time_point now) const;
     double Uniform(double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(rng_);
@@ -113,8 +116,10 @@ void CallersSoak::Renew(Caller& c) {
         std::make_unique<RemoteStation>(server_, c.callsign, folder, [this, &c](const Bytes& f) {
             if (c.state == Caller::State::Vanished || Chance(o_.loss)) return false;
             if (f.size() > kAddressLength && (f[kAddressLength] & ~kPollFinal) == kDM &&
-                SameCallsign(DecodeCallsign(f, 0), c.callsign))
+                SameCallsign(DecodeCallsign(f, 0), c.callsign)) {
                 c.refused = true;
+                c.engagedAtRefusal = EngagedChannels(Clock::now());
+            }
             return true;
         });
 }
@@ -170,7 +175,10 @@ void CallersSoak::Step(bool planning) {
             if (c.state != Caller::State::Vanished) c.remote->Tick();
         nextTick_ += 100ms;
     }
-    for (auto& c : callers_) StepCaller(c, now, planning);
+    for (auto& c : callers_) {
+        if (HoldsChannel(c, now)) c.lastHeld = now;
+        StepCaller(c, now, planning);
+    }
     if (now >= nextSample_) {
         Sample();
         nextSample_ += 10s;
@@ -289,19 +297,25 @@ void CallersSoak::SendLines(Caller& c, Clock::time_point now) {
 
 void CallersSoak::CountUnanswered(const Caller& c, Clock::time_point now) {
     if (c.refused)
-        ++(EngagedChannels(now) >= o_.channels ? refusedBusy_ : refusedFree_);
+        ++(c.engagedAtRefusal >= o_.channels ? refusedBusy_ : refusedFree_);
     else
         ++(now >= c.until ? timedOut_ : unheard_);
 }
 
-// The channels the terminal holds for callers, as the callers see them: a
-// link up and not being ended, or the link of one that vanished until the
-// terminal must have given it up. A goodbye's DISC is never lost on its way.
+// A channel the terminal holds for the caller, as the caller sees it: a link
+// up and not being ended, or the link of one that vanished until the terminal
+// must have given it up. A goodbye's DISC is never lost on its way.
+bool CallersSoak::HoldsChannel(const Caller& c, Clock::time_point now) const {
+    if (c.state == Caller::State::Vanished) return now < c.heldUntil;
+    const Link& link = c.remote->station().link(0);
+    return link.SessionActive && !link.DisconnectPending;
+}
+
+// The callers' view runs ahead of the terminal by the frames on their way, so a
+// channel given up in the last second still counts.
 int CallersSoak::EngagedChannels(Clock::time_point now) const {
     return static_cast<int>(std::count_if(callers_.begin(), callers_.end(), [&](const Caller& c) {
-        if (c.state == Caller::State::Vanished) return now < c.heldUntil;
-        const Link& link = c.remote->station().link(0);
-        return link.SessionActive && !link.DisconnectPending;
+        return HoldsChannel(c, now) || now - c.lastHeld < 1s;
     }));
 }
 
