@@ -29,7 +29,7 @@ struct CallersSoakOptions {
 
 // 0 when resident memory grew by no more than 5 % over the last third of the
 // run, disk use at the end is within 10 % of its figure after the warm-up, and
-// every channel answered a fresh caller at the end. Memory is held to the last
-// third because the converse and monitor panes fill towards their line caps
-// for much of the first half hour.
+// every channel answered a fresh caller at the end. The panes keep about 1 KiB
+// a line up to their line caps, far more than an hour of callers brings, so
+// memory is held to the last third rather than to the warm-up.
 int RunCallersSoak(const CallersSoakOptions& options);
