@@ -57,6 +57,7 @@ void SessionLog::Begin(const std::filesystem::path& folder, const std::string& r
     m_reserve = reserve;
     m_lineOpen = false;
     m_failure.clear();
+    m_measuredFree.reset();
     Write(Event(now, Opening(origin, remote)), now);
 }
 
@@ -101,15 +102,26 @@ void SessionLog::Write(const std::string& text, const LocalDateTime& now) {
                     " MB would be left free in " + m_folder.string();
         return;
     }
-    if (!error && AppendToFile(file, text)) return;
+    if (!error && AppendToFile(file, text)) {
+        m_writtenSinceMeasured += text.size();
+        return;
+    }
     m_open = false;
     m_failure = "*** Session log could not be written: " + file.string();
 }
 
-// Without a measure of the disk the write itself finds a full one.
+// Without a measure of the disk the write itself finds a full one. Far from
+// the reserve, what this log wrote since is taken off the last answer instead
+// of asking again; another writer on the disk is seen within 64 KiB.
 bool SessionLog::LeavesTheReserve(std::size_t bytes) {
     if (!m_reserve.disk) return true;
-    const std::optional<std::uintmax_t> available = m_reserve.disk->Available(m_folder);
+    constexpr std::uintmax_t kTrustedBytes = 64 * 1024;
     const std::uintmax_t kept = static_cast<std::uintmax_t>(m_reserve.keptMB) * 1024 * 1024;
-    return !available || (*available >= kept && *available - kept >= bytes);
+    const auto room = [&](std::uintmax_t free) { return free >= kept ? free - kept : 0; };
+    const bool trusted = m_measuredFree && m_writtenSinceMeasured < kTrustedBytes &&
+                         room(*m_measuredFree) >= m_writtenSinceMeasured + bytes + kTrustedBytes;
+    if (trusted) return true;
+    m_measuredFree = m_reserve.disk->Available(m_folder);
+    m_writtenSinceMeasured = 0;
+    return !m_measuredFree || (*m_measuredFree >= kept && room(*m_measuredFree) >= bytes);
 }

@@ -4,11 +4,14 @@
 // and TAB are written as their hex value in angle brackets ("<1B>"), so the
 // file stays plain text. A write that fails, or would leave the log folder's
 // disk with less than the reserve free, closes the log for the rest of the
-// session and leaves one report for the operator.
+// session and leaves one report for the operator. The disk is asked again only
+// once 64 KiB went out since it last was, or when this write comes near the
+// reserve by the last answer less what was written since.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,4 +49,6 @@ class SessionLog {
     bool m_lineOpen = false;
     SessionDirection m_lineDirection = SessionDirection::Sent;
     std::string m_failure;
+    std::optional<std::uintmax_t> m_measuredFree;  // the disk's last answer
+    std::uintmax_t m_writtenSinceMeasured = 0;
 };

@@ -15,6 +15,8 @@
 #include "kiss_source/kiss_server.h"
 #include "kiss_source/process_figures.h"
 #include "kiss_source/remote_station.h"
+#include "link/ax25_codec.h"
+#include "link/callsign_text.h"
 #include "link/connection.h"
 
 namespace {
@@ -45,7 +47,11 @@ struct Caller {
     State state = State::Resting;
     Activity activity = Activity::Chat;
     Clock::time_point until, nextLine;
+    Clock::time_point heldUntil;  // when the terminal drops the link of the caller that vanished
+    Clock::time_point lastHeld;   // when it last held a channel by its own count
     bool toMailbox = false;
+    bool refused = false;  // a DM answered this call
+    int engagedAtRefusal = 0;
     int lines = 0;
 };
 
@@ -63,6 +69,9 @@ class CallersSoak {
     void Renew(Caller& c);
     bool RollCall();
     void Sample();
+    void CountUnanswered(const Caller& c, Clock::time_point now);
+    bool HoldsChannel(const Caller& c, Clock::time_point now) const;
+    int EngagedChannels(Clock::time_point now) const;
     double Uniform(double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(rng_);
     }
@@ -76,14 +85,21 @@ class CallersSoak {
     std::ofstream csv_;
     Clock::time_point start_, nextTick_, nextSample_;
     int calls_ = 0, answered_ = 0, vanished_ = 0, messages_ = 0;
+    // Why calls went unanswered: a DM with every channel engaged by the soak's
+    // count, a DM with one free, silence until the caller gave up on its own,
+    // and silence still at the caller's 30 s limit.
+    int refusedBusy_ = 0, refusedFree_ = 0, unheard_ = 0, timedOut_ = 0;
     long rssBaseline_ = 0, rssEnd_ = 0, diskBaseline_ = 0, diskEnd_ = 0, rssMax_ = 0;
-    double baselineAt_ = 0;
+    long rssLastThird_ = 0;
+    double baselineAt_ = 0, lastThirdAt_ = 0;
 };
 
 CallersSoak::CallersSoak(const CallersSoakOptions& o)
     : o_(o), rng_(o.seed), server_(o.port), csv_(o.csv) {
-    csv_ << "seconds,connected_callers,calls,answered,vanished,messages,rss_kib,disk_kib\n";
+    csv_ << "seconds,connected_callers,calls,answered,vanished,messages,rss_kib,disk_kib,"
+            "engaged_channels\n";
     baselineAt_ = std::min(600.0, o.seconds / 4.0);
+    lastThirdAt_ = o.seconds * 2.0 / 3.0;
     callers_.reserve(static_cast<std::size_t>(o.callers));  // each filter holds its caller
     for (int i = 0; i < o.callers; ++i) {
         Caller c;
@@ -96,9 +112,16 @@ CallersSoak::CallersSoak(const CallersSoakOptions& o)
 void CallersSoak::Renew(Caller& c) {
     const auto folder = o_.folder / c.callsign;
     std::filesystem::create_directories(folder);
-    c.remote = std::make_unique<RemoteStation>(server_, c.callsign, folder, [this, &c](const Bytes&) {
-        return c.state != Caller::State::Vanished && !Chance(o_.loss);
-    });
+    c.remote =
+        std::make_unique<RemoteStation>(server_, c.callsign, folder, [this, &c](const Bytes& f) {
+            if (c.state == Caller::State::Vanished || Chance(o_.loss)) return false;
+            if (f.size() > kAddressLength && (f[kAddressLength] & ~kPollFinal) == kDM &&
+                SameCallsign(DecodeCallsign(f, 0), c.callsign)) {
+                c.refused = true;
+                c.engagedAtRefusal = EngagedChannels(Clock::now());
+            }
+            return true;
+        });
 }
 
 int CallersSoak::Run() {
@@ -119,17 +142,24 @@ int CallersSoak::Run() {
     const bool allFree = RollCall();
 
     const double rssGrowth = double(rssEnd_) / double(rssBaseline_) - 1.0;
+    const double rssLastThirdGrowth = double(rssEnd_) / double(rssLastThird_) - 1.0;
     const double diskGrowth = double(diskEnd_ + 1) / double(diskBaseline_ + 1) - 1.0;
     std::printf("run %.0f s, %d callers on %d channels, loss %.0f %%\n",
                 Seconds(Clock::now() - start_), o_.callers, o_.channels, o_.loss * 100);
     std::printf("calls %d, answered %d, vanished mid-session %d, messages left %d\n", calls_,
                 answered_, vanished_, messages_);
+    std::printf(
+        "unanswered: %d refused with every channel engaged, %d refused with one free, "
+        "%d unheard until the caller gave up, %d unheard at 30 s\n",
+        refusedBusy_, refusedFree_, unheard_, timedOut_);
     std::printf("resident memory: %ld KiB at %.0f s, %ld KiB at the end (%+.1f %%), max %ld KiB\n",
                 rssBaseline_, baselineAt_, rssEnd_, rssGrowth * 100, rssMax_);
+    std::printf("resident memory over the last third: %ld KiB at %.0f s, %+.1f %% at the end\n",
+                rssLastThird_, lastThirdAt_, rssLastThirdGrowth * 100);
     std::printf("disk use of the program folder: %ld KiB at %.0f s, %ld KiB at the end (%+.1f %%)\n",
                 diskBaseline_, baselineAt_, diskEnd_, diskGrowth * 100);
     std::printf("every channel answered a fresh caller at the end: %s\n", allFree ? "yes" : "NO");
-    const bool ok = allFree && rssGrowth <= 0.10 && diskGrowth <= 0.10;
+    const bool ok = allFree && rssLastThirdGrowth <= 0.05 && diskGrowth <= 0.10;
     std::printf("%s\n", ok ? "soak ok" : "soak FAILED");
     return ok ? 0 : 1;
 }
@@ -145,7 +175,10 @@ void CallersSoak::Step(bool planning) {
             if (c.state != Caller::State::Vanished) c.remote->Tick();
         nextTick_ += 100ms;
     }
-    for (auto& c : callers_) StepCaller(c, now, planning);
+    for (auto& c : callers_) {
+        if (HoldsChannel(c, now)) c.lastHeld = now;
+        StepCaller(c, now, planning);
+    }
     if (now >= nextSample_) {
         Sample();
         nextSample_ += 10s;
@@ -161,6 +194,7 @@ void CallersSoak::StepCaller(Caller& c, Clock::time_point now, bool planning) {
             c.toMailbox = Chance(0.5);
             c.remote->Call(o_.station + (c.toMailbox ? "-3" : ""));
             ++calls_;
+            c.refused = false;
             c.state = State::Calling;
             c.until = now + 30s;
             return;
@@ -170,6 +204,7 @@ void CallersSoak::StepCaller(Caller& c, Clock::time_point now, bool planning) {
                 c.state = State::Talking;
                 StartActivity(c, now);
             } else if (now >= c.until || (!link.ConnectPending && !link.AwaitingUA)) {
+                CountUnanswered(c, now);
                 c.state = State::Resting;
                 c.until = now + After(Uniform(5, 60));
             }
@@ -185,6 +220,7 @@ void CallersSoak::StepCaller(Caller& c, Clock::time_point now, bool planning) {
             if (Chance(0.25)) {
                 ++vanished_;
                 c.state = State::Vanished;
+                c.heldUntil = now + After(o_.vanishedHold);
                 c.until = now + After(Uniform(o_.settle, 2 * o_.settle));
             } else if (Chance(0.2)) {
                 StartActivity(c, now);
@@ -259,6 +295,30 @@ void CallersSoak::SendLines(Caller& c, Clock::time_point now) {
     }
 }
 
+void CallersSoak::CountUnanswered(const Caller& c, Clock::time_point now) {
+    if (c.refused)
+        ++(c.engagedAtRefusal >= o_.channels ? refusedBusy_ : refusedFree_);
+    else
+        ++(now >= c.until ? timedOut_ : unheard_);
+}
+
+// A channel the terminal holds for the caller, as the caller sees it: a link
+// up and not being ended, or the link of one that vanished until the terminal
+// must have given it up. A goodbye's DISC is never lost on its way.
+bool CallersSoak::HoldsChannel(const Caller& c, Clock::time_point now) const {
+    if (c.state == Caller::State::Vanished) return now < c.heldUntil;
+    const Link& link = c.remote->station().link(0);
+    return link.SessionActive && !link.DisconnectPending;
+}
+
+// The callers' view runs ahead of the terminal by the frames on their way, so a
+// channel given up in the last second still counts.
+int CallersSoak::EngagedChannels(Clock::time_point now) const {
+    return static_cast<int>(std::count_if(callers_.begin(), callers_.end(), [&](const Caller& c) {
+        return HoldsChannel(c, now) || now - c.lastHeld < 1s;
+    }));
+}
+
 void CallersSoak::Leave(Caller& c, Clock::time_point now) {
     if (c.toMailbox && LinkOf(c).SessionActive)
         c.remote->Send("B\r");  // the mailbox says goodbye and disconnects
@@ -314,6 +374,7 @@ void CallersSoak::Sample() {
         rssBaseline_ = rss;
         diskBaseline_ = disk;
     }
+    if (rssLastThird_ == 0 && t >= lastThirdAt_) rssLastThird_ = rss;
     rssEnd_ = rss;
     diskEnd_ = disk;
     rssMax_ = std::max(rssMax_, rss);
@@ -321,8 +382,8 @@ void CallersSoak::Sample() {
         return c.state == Caller::State::Talking;
     });
     char row[200];
-    std::snprintf(row, sizeof row, "%.1f,%ld,%d,%d,%d,%d,%ld,%ld\n", t, connected, calls_,
-                  answered_, vanished_, messages_, rss, disk);
+    std::snprintf(row, sizeof row, "%.1f,%ld,%d,%d,%d,%d,%ld,%ld,%d\n", t, connected, calls_,
+                  answered_, vanished_, messages_, rss, disk, EngagedChannels(Clock::now()));
     csv_ << row << std::flush;
 }
 

@@ -17,6 +17,8 @@ struct CallersSoakOptions {
     int channels = 8;     // the terminal's converse channels
     double loss = 0.02;   // share of the terminal's frames a caller does not hear
     double settle = 90;   // seconds for every vanished caller's link to end (T3 + N2 x T1)
+    // Seconds the terminal keeps a vanished caller's link: T3 + (N2 + 1) x T1.
+    double vanishedHold = 76;
     std::string station = "N0CALL";
     int pid = 0;  // the terminal under test
     std::string csv;
@@ -25,6 +27,9 @@ struct CallersSoakOptions {
     unsigned seed = 1;
 };
 
-// 0 when memory and disk use at the end are within 10 % of their values after
-// the first five minutes and every channel answered a fresh caller at the end.
+// 0 when resident memory grew by no more than 5 % over the last third of the
+// run, disk use at the end is within 10 % of its figure after the warm-up, and
+// every channel answered a fresh caller at the end. The panes keep about 1 KiB
+// a line up to their line caps, far more than an hour of callers brings, so
+// memory is held to the last third rather than to the warm-up.
 int RunCallersSoak(const CallersSoakOptions& options);

@@ -21,6 +21,9 @@ QString Joined(const QStringList& lines) {
 MonitorPane::MonitorPane(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Nobody can undo in a read-only pane; the history would only hold every
+    // insertion, and the text it covers, until the next trim.
+    setUndoRedoEnabled(false);
 }
 
 void MonitorPane::AppendLine(const std::string& line) {

@@ -89,8 +89,8 @@ TEST(SessionLog, ControlBytesAreWrittenAsTheirHexValue) {
     }
 }
 
-// Each write asks the disk; the one that would eat into the space kept stops
-// the log with one report, and nothing of it is written.
+// Near the space kept each write asks the disk; the one that would eat into it
+// stops the log with one report, and nothing of it is written.
 TEST(SessionLog, StopsBeforeTheFreeSpaceKeptIsEaten) {
     constexpr std::uintmax_t kKept = 50u * 1024 * 1024;
     const std::string opening = "*** 18:02:09 Connection from Q1AB\r\n";
@@ -126,6 +126,34 @@ TEST(SessionLog, StopsBeforeTheFreeSpaceKeptIsEaten) {
                             : "")
             << row.name;
     }
+}
+
+struct CountingDiskSpace final : FakeDiskSpace {
+    int asked = 0;
+    std::optional<std::uintmax_t> Available(const std::filesystem::path& folder) override {
+        ++asked;
+        return FakeDiskSpace::Available(folder);
+    }
+};
+
+// Far from the space kept the log asks the disk once per 64 KiB it writes, and
+// so still sees another writer fill the disk within that much.
+TEST(SessionLog, FarFromTheSpaceKeptAsksTheDiskOncePer64KiB) {
+    TempFolder folder;
+    CountingDiskSpace disk;
+    SessionLog log;
+    log.Begin(folder.path(), "Q1AB", SessionOrigin::Caller, At(1, 18, 2, 9),
+              {.disk = &disk, .keptMB = 50});
+    const std::string line = std::string(1022, 'x') + "\r";  // 1 KiB logged, with "< " and CR LF
+    for (int i = 0; i < 128; ++i) log.Text(SessionDirection::Received, line, At(1, 18, 2, 10));
+    EXPECT_EQ(disk.asked, 2);
+
+    disk.available = 50u * 1024 * 1024;
+    int lines = 0;
+    for (; log.IsOpen() && lines < 100; ++lines)
+        log.Text(SessionDirection::Received, line, At(1, 18, 2, 11));
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_LE(lines, 65);
 }
 
 struct SessionOverTheLink : testing::Test {
