@@ -9,6 +9,8 @@
 #include "link/service_tick.h"
 #include "link/test_frame.h"
 #include "station/station.h"
+#include "terminal/address_book.h"
+#include "terminal/address_book_call.h"
 #include "terminal/connect_command.h"
 #include "terminal/heard_list.h"
 
@@ -36,7 +38,7 @@ std::string SecondsText(float seconds) {
 
 void PingStation(Station& s, int ch, std::string_view text) {
     ChannelOutput out = s.out(ch);
-    ConnectRequest request = ParseConnectCommand(text);
+    ConnectRequest request = ParseConnectCommand(AddressBookTarget(s, text));
     const CallsignCheck check = CheckCallsign(request.callsign);
     if (request.callsign.empty()) return out.AppendConverseText("\r\n*** Type PING <callsign>\r\n");
     if (check.fault != CallsignFault::None)
@@ -46,7 +48,9 @@ void PingStation(Station& s, int ch, std::string_view text) {
     if (s.links.transport == Transport::None)
         return out.AppendConverseText("*** Open TCP or Serial first\r\n");
     request.callsign = check.canonical;
-    const std::string field = "PING " + std::to_string(++s.linkCheck.sent);
+    // The field names the question and nothing more: each byte of it would
+    // lengthen the round trip by its air time both ways.
+    const std::string field = std::to_string(++s.linkCheck.sent % 100);
     PendingPing ping{.channel = ch,
                      .callsign = request.callsign,
                      .info = Bytes(field.begin(), field.end()),
@@ -60,23 +64,12 @@ void PingStation(Station& s, int ch, std::string_view text) {
 }
 
 std::string PingWordsFor(const HeardStation& station) {
-    std::vector<std::string> back;
-    std::string_view path = station.path;
-    while (!path.empty()) {
-        const std::size_t comma = std::min(path.find(','), path.size());
-        const std::string_view hop = path.substr(0, comma);
-        // Only the digipeaters that repeated the frame lie on its way.
-        if (hop.ends_with('*'))
-            back.insert(back.begin(), std::string(hop.substr(0, hop.size() - 1)));
-        path.remove_prefix(std::min(comma + 1, path.size()));
-    }
-    std::string words = station.callsign;
-    for (std::size_t i = 0; i < back.size(); ++i) words += (i == 0 ? " V " : ",") + back[i];
-    return words;
+    const std::vector<std::string> back = ReturnPath(station.path);
+    return back.empty() ? station.callsign : station.callsign + " V " + PathField(back);
 }
 
-void PingHeardStation(Station& s, int ch, const HeardStation& station) {
-    PingStation(s, ch, PingWordsFor(station));
+void PingChosenStation(Station& s, int ch, std::string_view words) {
+    PingStation(s, ch, words);
     if (!s.link(ch).SessionActive) AppendPrompt(s.links, s.link(ch));
 }
 

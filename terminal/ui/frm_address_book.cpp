@@ -45,8 +45,8 @@ QTableWidgetItem* Cell(const std::string& text) {
 
 }  // namespace
 
-FrmAddressBook::FrmAddressBook(Station& s, Call call, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_s(s), m_call(std::move(call)) {
+FrmAddressBook::FrmAddressBook(Station& s, Action call, Action ping, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_s(s), m_call(std::move(call)), m_ping(std::move(ping)) {
     setObjectName(QStringLiteral("frmAddressBook"));
     setWindowTitle(QStringLiteral("Address Book"));
     CreateControls();
@@ -58,6 +58,7 @@ FrmAddressBook::FrmAddressBook(Station& s, Call call, QWidget* parent)
     connect(CmdSaveEntry, &QPushButton::clicked, this, &FrmAddressBook::CmdSaveEntry_Click);
     connect(CmdDeleteEntry, &QPushButton::clicked, this, &FrmAddressBook::CmdDeleteEntry_Click);
     connect(CmdCallEntry, &QPushButton::clicked, this, &FrmAddressBook::CmdCallEntry_Click);
+    connect(CmdPingEntry, &QPushButton::clicked, this, &FrmAddressBook::CmdPingEntry_Click);
     GrdEntries->installEventFilter(this);
     ShowBook();
     m_s.addressBook.SetListener([this] { ShowBook(); });
@@ -94,6 +95,8 @@ void FrmAddressBook::CreateControls() {
         Named(new QPushButton(QStringLiteral("&Delete")), "CmdDeleteEntry", "Delete entry");
     CmdCallEntry =
         Named(new QPushButton(QStringLiteral("C&onnect")), "CmdCallEntry", "Connect to entry");
+    CmdPingEntry = Named(new QPushButton(QStringLiteral("P&ing")), "CmdPingEntry",
+                         "Ping the entry's station");
     lblProblem = Named(new QLabel, "lblProblem", "Entry problem");
 }
 
@@ -108,7 +111,7 @@ void FrmAddressBook::LayOut() {
     fields->addRow(QStringLiteral("AX.25 &version"), CboVersion);
     fields->addRow(QStringLiteral("No&te"), TxtNote);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {CmdCallEntry, CmdNewEntry, CmdSaveEntry, CmdDeleteEntry})
+    for (QPushButton* b : {CmdCallEntry, CmdPingEntry, CmdNewEntry, CmdSaveEntry, CmdDeleteEntry})
         buttons->addWidget(b);
     auto* entries = new QLabel(QStringLiteral("&Entries"));
     entries->setBuddy(GrdEntries);
@@ -210,6 +213,11 @@ void FrmAddressBook::CmdDeleteEntry_Click() {
 void FrmAddressBook::CmdCallEntry_Click() {
     const std::string name = CurrentName();
     if (!name.empty() && m_call) m_call(name);
+}
+
+void FrmAddressBook::CmdPingEntry_Click() {
+    const std::string name = CurrentName();
+    if (!name.empty() && m_ping) m_ping(name);
 }
 
 bool FrmAddressBook::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,7 @@
 // The address book window: the entries in a table, the chosen one's fields
 // below it to change or to start a new entry from, and a call to the entry on
-// the channel shown by Enter or a double click in the table. Every control
-// carries a name a screen reader speaks.
+// the channel shown by Enter or a double click in the table, or a link check
+// of its station. Every control carries a name a screen reader speaks.
 #pragma once
 
 #include <QWidget>
@@ -21,9 +21,9 @@ class FrmAddressBook : public QWidget {
     Q_OBJECT
   public:
     enum Column { Name, Callsign, Path, LastConnected, LastResult, Note, ColumnCount };
-    using Call = std::function<void(const std::string& name)>;
+    using Action = std::function<void(const std::string& name)>;
 
-    FrmAddressBook(Station& s, Call call, QWidget* parent = nullptr);
+    FrmAddressBook(Station& s, Action call, Action ping, QWidget* parent = nullptr);
     ~FrmAddressBook() override;
 
     // A new entry for a station heard, its path filled in, to be named and saved.
@@ -42,6 +42,7 @@ class FrmAddressBook : public QWidget {
     QPushButton* CmdSaveEntry;
     QPushButton* CmdDeleteEntry;
     QPushButton* CmdCallEntry;
+    QPushButton* CmdPingEntry;
     QLabel* lblProblem;
 
   protected:
@@ -56,8 +57,10 @@ class FrmAddressBook : public QWidget {
     void CmdSaveEntry_Click();
     void CmdDeleteEntry_Click();
     void CmdCallEntry_Click();
+    void CmdPingEntry_Click();
     std::string CurrentName() const;
 
     Station& m_s;
-    Call m_call;
+    Action m_call;
+    Action m_ping;
 };

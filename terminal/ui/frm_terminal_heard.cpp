@@ -21,7 +21,7 @@ void FrmTerminal::CmdHeardList_Click() {
         connect(m_heardList, &FrmHeardList::PingChosen, this, [this](const QString& callsign) {
             for (const HeardStation& h : m_s.heard.list.Stations())
                 if (FromCp1252(h.callsign) == callsign)
-                    return PingHeardStation(m_s, m_s.channels.Shown, h);
+                    return PingChosenStation(m_s, m_s.channels.Shown, PingWordsFor(h));
         });
     }
     m_heardList->show();

@@ -1,4 +1,4 @@
-// The link check typed as "PING <callsign> [V path]": the TEST command it
+// The link check typed as "PING <callsign> [V path]" or "PING <entry>": the TEST command it
 // sends, the round trip its answer gives, "no answer" after T1 (longer by a
 // path's hops), and answers that are not to our question ignored.
 #include "terminal/link_check.h"
@@ -34,6 +34,7 @@ class PingCommand : public testing::TestWithParam<PingCase> {};
 TEST_P(PingCommand, SendsATestCommandOrSaysWhyNot) {
     const auto& c = GetParam();
     TestStation t;
+    t.s.addressBook.Put({.name = "bbs", .callsign = "Q1BBS", .path = {"DIGI1"}});
     t.s.links.transport = c.transport;
     ConverseEnter(t.s, 0, c.typed);
     EXPECT_EQ(t.Sent(), c.sent);
@@ -46,13 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
         PingCase{"callsign",
                  "cmd:ping q1ab",
                  Transport::Tcp,
-                 {ToHex(TestOf("Q1AB", "N0CALL", Marking::Command, "PING 1"))},
+                 {ToHex(TestOf("Q1AB", "N0CALL", Marking::Command, "1"))},
                  "\r\n*** Ping Q1AB...\r\n"},
         PingCase{"path",
                  "cmd:PING Q1AB V DIGI1,DIGI2",
                  Transport::Tcp,
-                 {ToHex(TestOf("Q1AB", "N0CALL", Marking::Command, "PING 1", {"DIGI1", "DIGI2"}))},
+                 {ToHex(TestOf("Q1AB", "N0CALL", Marking::Command, "1", {"DIGI1", "DIGI2"}))},
                  "\r\n*** Ping Q1AB via DIGI1,DIGI2...\r\n"},
+        PingCase{"address_book_entry",
+                 "cmd:PING bbs",
+                 Transport::Tcp,
+                 {ToHex(TestOf("Q1BBS", "N0CALL", Marking::Command, "1", {"DIGI1"}))},
+                 "\r\n*** Ping Q1BBS via DIGI1...\r\n"},
         PingCase{"no_callsign", "cmd:PING", Transport::Tcp, {}, "\r\n*** Type PING <callsign>\r\n"},
         PingCase{"bad_callsign",
                  "cmd:PING Q1AB-16",
@@ -78,7 +84,7 @@ class PingAnswer : public testing::Test {
 
 TEST_F(PingAnswer, TheAnswerGivesTheRoundTrip) {
     t.RunFor(0.8);
-    t.Receive(TestOf("N0CALL", "Q1AB", Marking::Response, "PING 1"));
+    t.Receive(TestOf("N0CALL", "Q1AB", Marking::Response, "1"));
     EXPECT_EQ(t.out.All("converse"), "\r\n*** Ping Q1AB: answer in 0.80 s\r\n\r\ncmd:");
     t.out.Clear();
     t.RunFor(10);
@@ -86,8 +92,8 @@ TEST_F(PingAnswer, TheAnswerGivesTheRoundTrip) {
 }
 
 TEST_F(PingAnswer, NoAnswerAfterT1AndOthersAnswersIgnored) {
-    t.Receive(TestOf("N0CALL", "Q1AB", Marking::Response, "PING 2"));  // another question's
-    t.Receive(TestOf("N0CALL", "Q2CD", Marking::Response, "PING 1"));  // another station
+    t.Receive(TestOf("N0CALL", "Q1AB", Marking::Response, "2"));  // another question's
+    t.Receive(TestOf("N0CALL", "Q2CD", Marking::Response, "1"));  // another station
     t.RunFor(3.9);
     EXPECT_EQ(t.out.All("converse"), "");
     t.RunFor(0.1);

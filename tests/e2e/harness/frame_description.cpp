@@ -60,6 +60,8 @@ std::string Control(std::uint8_t c) {
             return "FRMR" + pf;
         case 0xAF:
             return "XID" + pf;
+        case 0xE3:
+            return "TEST" + pf;
         default:
             return "U " + Hex2(c);
     }

@@ -189,13 +189,18 @@ std::string HeadlessStation::FailureReport() {
 }
 
 int HeadlessStation::CountFrames(const std::string& entry) {
+    return static_cast<int>(TimesOf(entry).size());
+}
+
+std::vector<double> HeadlessStation::TimesOf(const std::string& entry) {
     const std::regex described(entry);
     std::lock_guard lock(mutex_);
-    int n = 0;
+    std::vector<double> times;
     for (const auto& l : log_)
-        n += std::regex_search(std::string(1, l.direction) + " " + DescribeFrame(l.ax25), described,
-                               std::regex_constants::match_continuous);
-    return n;
+        if (std::regex_search(std::string(1, l.direction) + " " + DescribeFrame(l.ax25), described,
+                              std::regex_constants::match_continuous))
+            times.push_back(l.at);
+    return times;
 }
 
 std::vector<Bytes> HeadlessStation::Frames(char direction) {

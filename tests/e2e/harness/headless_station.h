@@ -61,6 +61,8 @@ class HeadlessStation {
     // transcript's words: "< Q1AB>N0CALL-1 cmd SABME". The description is a
     // regular expression, so "[<>] \S+ cmd RR R\d P/F" counts every poll.
     int CountFrames(const std::string& entry);
+    // When the frames so described were sent or heard, seconds since start.
+    std::vector<double> TimesOf(const std::string& entry);
     // The AX.25 frames sent ('>') or heard ('<'), in order.
     std::vector<Bytes> Frames(char direction);
 

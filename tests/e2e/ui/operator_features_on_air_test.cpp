@@ -2,13 +2,15 @@
 // on, a remote station calls the terminal while its main window is not the
 // active one, the two converse and the remote hangs up. The window asks for
 // attention, the monitor lines carry the time, the heard list shows the
-// remote, and the day's session log holds the conversation.
+// remote, and the day's session log holds the conversation. A function key's
+// macro reaches the remote as the operator wrote it.
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <filesystem>
 #include <fstream>
 
+#include "setup/macro_settings.h"
 #include "setup/operator_settings.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_heard_list.h"
@@ -68,6 +70,25 @@ TEST_F(OperatorFeaturesOnAir, RemoteCallsAnInactiveWindowAndTheConversationIsKep
                        "> hello from the terminal\r\n"
                        "\\*\\*\\* \\d\\d:\\d\\d:\\d\\d Disconnected from Q1AB\r\n$"));
     EXPECT_TRUE(session.match(QString::fromStdString(log)).hasMatch()) << log;
+}
+
+TEST_F(OperatorFeaturesOnAir, FunctionKeyTextArrivesByteExact) {
+    MacroSettings macros;
+    // Several lines, an empty one, punctuation a node might take for its own,
+    // and the variables that do not change while the test runs.
+    macros.texts[6] = "73 $CALL de $MYCALL on $CHANNEL\n\n  [ch] <x> ~!@#%^&*()_+ $5 $$\nend";
+    SaveMacroSettings(settings, macros);
+    StartChannel({});
+    OpenTcpCarrier();
+    Call();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm.get()));
+
+    QTest::keyClick(frm->TxtConverse, Qt::Key_F7);
+    const std::string sent = "73 Q1AB de N0CALL on 1\r\r  [ch] <x> ~!@#%^&*()_+ $5 $$\rend\r";
+    EXPECT_TRUE(Wait([&] { return remote->ReceivedText().size() >= sent.size(); }, 30s));
+    EXPECT_EQ(remote->ReceivedText(), sent);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The address book window on the real main window, driven by the keyboard
 // alone: opened with Ctrl+B, an entry typed in and saved, a faulty one
-// refused, the entry called with Enter on the channel shown, and a station
+// refused, the entry called with Enter on the channel shown and pinged, and a station
 // from the heard list added with its way back filled in.
 #include "terminal/ui/frm_address_book.h"
 
@@ -51,7 +51,7 @@ TEST_F(AddressBookWindowTest, KeyboardAloneKeepsAndCallsAnEntry) {
         book->GrdEntries,   book->TxtName,     book->TxtEntryCallsign, book->TxtPath,
         book->TxtScript,    book->SpnWindow,   book->SpnField,         book->CboVersion,
         book->TxtNote,      book->CmdNewEntry, book->CmdSaveEntry,     book->CmdDeleteEntry,
-        book->CmdCallEntry, book->lblProblem};
+        book->CmdCallEntry, book->CmdPingEntry, book->lblProblem};
     for (QWidget* w : controls)
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 
@@ -87,6 +87,8 @@ TEST_F(AddressBookWindowTest, KeyboardAloneKeepsAndCallsAnEntry) {
     EXPECT_EQ(s->link(0).RemoteCallsign, "Q1BBS-1");
     EXPECT_EQ(s->link(0).DigipeaterPath, std::vector<std::string>{"DIGI1"});
     EXPECT_TRUE(s->link(0).ConnectPending);
+    Key(Qt::Key_I, Qt::AltModifier);
+    EXPECT_NE(frm->TxtConverse->Text().find("*** Ping Q1BBS-1 via DIGI1..."), std::string::npos);
 
     Key(Qt::Key_D, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return book->GrdEntries->rowCount() == 0; }));
