@@ -14,7 +14,13 @@ constexpr float kStuffing = 1.2f;
 
 float ChannelOctetSeconds(const Link& c) {
     if (c.Parameters.channelBitRate > 0) return 8.0f / static_cast<float>(c.Parameters.channelBitRate);
-    return c.OctetAirTime;
+    if (c.OctetAirTime > 0) return c.OctetAirTime;
+    // A sender hears no run of the remote's frames to measure, but no round
+    // trip is shorter than its frames' air time: one quicker than the slowest
+    // channel's shows a faster channel, and bounds its rate from below.
+    if (c.OctetRoundTripTimed && c.OctetRoundTrip < kUnmeasuredOctetSeconds)
+        return c.OctetRoundTrip;
+    return 0;
 }
 
 float AirSeconds(const Link& c, std::size_t octets) {

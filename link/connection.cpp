@@ -37,9 +37,11 @@ void ClearLinkVariables(Link& link, Modulo modulo) {
     c.HeldInformation.clear();
     c.T1Running = c.TimerRecovery = false;
     c.T1StartTime = 0;
+    c.FlightOctets = 0;
     c.RetryCount = c.T1Backoff = 0;
     c.RejectSent = c.PollPending = c.AckPending = false;
     c.OctetAirTime = 0;
+    c.LastIFrameArrival = -1;
     c.LargestReceivedField = 0;
     c.RoundTripSample = false;
     c.XidPending = false;

@@ -80,6 +80,10 @@ struct Link {
     // Seconds of other stations' frames on the air since T1 started: T1 waits
     // that much longer, as the remote could not answer through them.
     float T1Held = 0;
+    // Octets of the I-frames handed over since T1 started: the frames T1 must
+    // let go out before an answer can come. Those kept from earlier flights
+    // went out before the remote last answered.
+    std::size_t FlightOctets = 0;
     // SRTT, seconds: the whole round trip, or once the channel's rate is
     // known, what it takes beyond the air time of our frames.
     float SmoothedRoundTrip = 2.0f;
@@ -88,8 +92,11 @@ struct Link {
     // is never shorter than its frames' air time, so a long flight's T1 is kept
     // above this times its octets: it may not expire while the frames go out.
     float OctetRoundTrip = 0;
+    // An acknowledgement has timed OctetRoundTrip: until then it is a guess from T1.
+    bool OctetRoundTripTimed = false;
     bool AckPending = false;      // an I-frame taken awaits our RR
     float AckPendingSince = 0;    // the arrival of the latest of them
+    float LastIFrameArrival = -1;  // of the remote's latest I-frame, for the rate; -1: none yet
     SequenceNumber AckedRecvSeq;  // the N(R) our latest frame carried
     // Seconds per octet on the air: the closest the remote's frames have
     // followed one another while we held our RR; 0 until measured.

@@ -32,9 +32,15 @@ bool WindowFull(const Link& c) {
 
 void NoteIFrameArrival(LinkLayer& layer, Link& link, std::size_t infoLength) {
     auto& c = link;
+    const float now = Now(layer);
+    const float seconds = ElapsedSeconds(c.LastIFrameArrival, now);
+    const bool measurable = c.LastIFrameArrival >= 0 && seconds < AcknowledgementDelay(c);
+    c.LastIFrameArrival = now;
     c.LargestReceivedField = std::max(c.LargestReceivedField, infoLength);
-    if (!c.AckPending) return;
-    const float seconds = ElapsedSeconds(c.AckPendingSince, Now(layer));
+    // Every frame that follows another of the same transmission measures the
+    // rate, whether or not our RR waits: a remote that fills our window is
+    // answered at once, and its frames still show how fast they come.
+    if (!measurable) return;
     const float sample =
         seconds / static_cast<float>(FrameOctets(c.SessionAddress.size(), infoLength));
     if (sample < kQuickestOctetAirTime) return;

@@ -34,6 +34,7 @@ void TransmitIFrame(LinkLayer& layer, Link& link, int ns, const Bytes& info, boo
     frame.insert(frame.end(), info.begin(), info.end());
     SendKissAx25(layer, frame);
     NoteNrSent(c);
+    c.FlightOctets += FrameOctets(c.SessionAddress.size(), info.size());
 }
 
 // timesRoundTrip: the acknowledgement of what is in flight now measures the round trip.
@@ -41,6 +42,7 @@ void StartT1(LinkLayer& layer, Link& link, bool timesRoundTrip) {
     link.T1Running = true;
     link.T1StartTime = layer.clock().Seconds();
     link.T1Held = 0;
+    link.FlightOctets = 0;
     link.RoundTripSample = timesRoundTrip;
 }
 
@@ -69,11 +71,13 @@ void SampleRoundTrip(LinkLayer& layer, Link& link, std::size_t ackedOctets) {
     auto& c = link;
     if (!c.Parameters.adaptiveT1 || !c.RoundTripSample || c.RetryCount > 0) return;
     const float roundTrip = T1Elapsed(layer, c);
-    // Once the rate is known the frames' own air time is reckoned apart (CurrentT1).
+    c.OctetRoundTrip = std::min(c.OctetRoundTrip, roundTrip / static_cast<float>(ackedOctets));
+    c.OctetRoundTripTimed = true;
+    // Once the rate is known the frames' own air time is reckoned apart
+    // (CurrentT1); a round trip may itself be what first shows the rate.
     const float sample = std::max(
         0.0f, roundTrip - ChannelOctetSeconds(c) * static_cast<float>(ackedOctets));
     c.SmoothedRoundTrip = std::max(sample, (7 * c.SmoothedRoundTrip + sample) / 8);
-    c.OctetRoundTrip = std::min(c.OctetRoundTrip, roundTrip / static_cast<float>(ackedOctets));
     c.T1Backoff = 0;
 }
 
@@ -82,9 +86,9 @@ void TransmitNew(LinkLayer& layer, Link& link, const Bytes& info, bool lastOfBur
     c.Unacknowledged.push_back({c.SendSeq, info});
     CountOutstanding(c);
     const bool fillsWindow = c.OutstandingCount == c.MaxOutstanding;
+    if (!c.T1Running) StartT1(layer, link, true);
     TransmitIFrame(layer, link, c.SendSeq, info,
                    c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst));
-    if (!c.T1Running) StartT1(layer, link, true);
     c.SendSeq = c.SendSeq + 1;
 }
 
@@ -113,6 +117,7 @@ void TakeLinkParameters(LinkLayer& layer, Link& link) {
         p.yappField = std::min(p.yappField, link_limits::kMaxField);
     }
     c.MaxOutstanding = c.RemoteWindow = static_cast<std::int16_t>(c.Parameters.window);
+    c.OctetRoundTripTimed = false;
     c.SmoothedRoundTrip = c.Parameters.t1Seconds / 2;
     // A set rate gives the first estimate: the answer's air time and the turnaround.
     if (ChannelOctetSeconds(c) > 0)
@@ -172,24 +177,24 @@ void ResendUnacknowledged(LinkLayer& layer, Link& link, bool lastOfBurst) {
     if (c.Unacknowledged.empty()) return SendHeldInformation(layer, link);
     const bool fillsWindow = c.OutstandingCount == c.MaxOutstanding;
     const bool pollLast = c.MaxOutstanding > 1 && (fillsWindow || lastOfBurst);
+    StartT1(layer, link, false);
     for (const auto& kept : c.Unacknowledged)
         TransmitIFrame(layer, link, kept.ns, kept.info,
                        pollLast && &kept == &c.Unacknowledged.back());
-    StartT1(layer, link, false);
     SendHeldInformation(layer, link);
 }
 
 void ResendRequested(LinkLayer& layer, Link& link, const std::vector<int>& requested) {
     auto& c = link;
-    bool resent = false;
+    std::vector<const UnacknowledgedIFrame*> resend;
     for (const int ns : requested) {
         const auto kept = std::find_if(c.Unacknowledged.begin(), c.Unacknowledged.end(),
                                        [ns](const UnacknowledgedIFrame& k) { return k.ns == ns; });
-        if (kept == c.Unacknowledged.end()) continue;
-        TransmitIFrame(layer, link, kept->ns, kept->info, false);
-        resent = true;
+        if (kept != c.Unacknowledged.end()) resend.push_back(&*kept);
     }
-    if (resent) StartT1(layer, link, false);
+    if (!resend.empty()) StartT1(layer, link, false);
+    for (const UnacknowledgedIFrame* kept : resend)
+        TransmitIFrame(layer, link, kept->ns, kept->info, false);
     SendHeldInformation(layer, link);
 }
 
@@ -214,7 +219,7 @@ void NoteConnectionHeard(LinkLayer& layer, Link& link) {
 float CurrentT1(const Link& c) {
     if (!c.Parameters.adaptiveT1) return c.Parameters.t1Seconds;
     // A poll is short, and the frames it asks about went out long ago.
-    const std::size_t octets = c.TimerRecovery ? 0 : OctetsKept(c, c.Unacknowledged.size());
+    const std::size_t octets = c.TimerRecovery ? 0 : c.FlightOctets;
     // At a known rate the frames' air time is certain and only the rest varies.
     const float estimate =
         ChannelOctetSeconds(c) > 0

@@ -1,10 +1,16 @@
 // Timers that follow the channel: T1 holds through other stations' frames,
 // its first estimate at a set rate is the air time of the frames in flight, so
-// a busy channel draws no needless poll and a lost answer costs little.
+// a busy channel draws no needless poll and a lost answer costs little; a
+// resend is timed by what goes again, and both ends learn a fast channel's
+// rate from a full window.
 #include <gtest/gtest.h>
 
+#include "link/address_field.h"
+#include "link/ax25_codec.h"
+#include "link/channel_air_time.h"
 #include "link/information_transfer.h"
 #include "link/retransmission.h"
+#include "link/supervisory_frame.h"
 #include "support/ax25_frames.h"
 #include "support/sim_channel.h"
 
@@ -177,6 +183,49 @@ TEST(ChannelTiming, TheFirstWindowAfterALossRecoversInAboutOneRoundTrip) {
                                   std::to_string(unknownRate));
     EXPECT_LE(recovered, 1.5 * roundTrip);
     EXPECT_LT(recovered, unknownRate);
+}
+
+// Twenty frames in flight at a set 9600 baud, then the remote's SREJ asks for
+// the first again: T1 then times that one frame and the answer, not all
+// twenty, which went out before the remote answered.
+TEST(ChannelTiming, AResendIsTimedByWhatGoesAgain) {
+    TestStation t;
+    auto& p = t.s.links.parameters;
+    p.version = Ax25Version::V22WhenCalled;
+    p.window = 32;
+    p.textField = 256;
+    p.adaptiveT1 = true;
+    p.channelBitRate = 9600;
+    t.Receive(Ax25("N0CALL", "Q1AB", Marking::Command, kSABME | kPollFinal));
+    for (int n = 0; n < 20; ++n) SendIFrame(t.s.links, t.s.link(0), std::string(256, 'x'));
+    // 274 octets a frame, a fifth more for stuffing; an RR's 18 and 0.5 s twice.
+    const double frame = 274 * 8 / 9600.0 * 1.2, answer = 2 * (18 * 8 / 9600.0 * 1.2 + 0.5);
+    EXPECT_NEAR(CurrentT1(t.s.link(0)), 20 * frame + answer, 0.01);
+    const std::vector<int> first{0};
+    t.Receive(BuildSREJ(BuildAddress("N0CALL", "Q1AB", {}), Modulo::OneTwentyEight, first, false));
+    EXPECT_NEAR(CurrentT1(t.s.link(0)), frame + answer, 0.01);
+}
+
+// Measured, not set: a full window of 256-byte frames at 9600 baud shows the
+// receiver the rate by the frames' spacing, though their P has it answer at
+// once, and shows the sender a rate by its round trip, no slower than the
+// channel's and well above the 1200 baud taken while nothing is known.
+TEST(ChannelTiming, AFullWindowShowsBothEndsAFastChannel) {
+    SimChannel ch("N0CALL", "Q1AB", {.baud = 9600, .stepSeconds = 0.01});
+    for (TestStation* t : {&ch.a, &ch.b}) {
+        auto& p = t->s.links.parameters;
+        p.window = 7;
+        p.textField = 256;
+        p.adaptiveT1 = true;
+    }
+    ASSERT_TRUE(ch.Connect(ch.a, ch.b));
+    SimChannel::Type(ch.a, std::string(7 * 256, 'w'));
+    const Link& a = ch.a.s.link(0);
+    ASSERT_TRUE(ch.RunUntil([&] { return a.SendSeq == 7 && a.Unacknowledged.empty(); }, 60));
+    const double octet = 8 / 9600.0;
+    EXPECT_NEAR(ChannelOctetSeconds(ch.b.s.link(0)), octet, 0.1 * octet);
+    EXPECT_GE(ChannelOctetSeconds(a), octet);
+    EXPECT_LT(ChannelOctetSeconds(a), 3 * octet);
 }
 
 }  // namespace
