@@ -58,7 +58,6 @@ ComposeBox::ComposeBox(QWidget* parent) : QWidget(parent) {
 void ComposeBox::SetEditorShown(bool shown) {
     CmdCompose->setChecked(shown);
     TxtCompose->setVisible(shown);
-    if (shown) TxtCompose->setFocus();
 }
 
 bool ComposeBox::EditorShown() const { return !TxtCompose->isHidden(); }
@@ -66,13 +65,13 @@ bool ComposeBox::EditorShown() const { return !TxtCompose->isHidden(); }
 void ComposeBox::ShowBacklog(const SendBacklog& backlog) {
     if (backlog == m_backlog) return;
     m_backlog = backlog;
-    lblBacklog->setText(QStringLiteral("Queued %1  Unacked %2")
-                            .arg(backlog.queued)
-                            .arg(backlog.unacknowledged));
+    lblBacklog->setText(
+        QStringLiteral("Queued %1  Unacked %2").arg(backlog.queued).arg(backlog.unacknowledged));
 }
 
 void ComposeBox::CmdCompose_Click() {
     SetEditorShown(!EditorShown());
+    if (EditorShown()) TxtCompose->setFocus();
     emit EditorToggled(EditorShown());
 }
 

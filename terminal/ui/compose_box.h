@@ -18,7 +18,6 @@ class ComposeBox : public QWidget {
   public:
     explicit ComposeBox(QWidget* parent = nullptr);
 
-    // Shows or hides the editor; shown, it takes the keyboard.
     void SetEditorShown(bool shown);
     bool EditorShown() const;
     void ShowBacklog(const SendBacklog& backlog);
@@ -28,7 +27,7 @@ class ComposeBox : public QWidget {
     QLabel* lblBacklog;
 
   signals:
-    // The button or its key showed or hid the editor.
+    // The button or its key showed or hid the editor; shown, it has the keyboard.
     void EditorToggled(bool shown);
     // Ctrl+Enter: the editor's text, which is then cleared.
     void TextSent(const QString& text);

@@ -3,6 +3,7 @@
 // names its controls for a screen reader.
 #include "setup/ui/converse_settings_box.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
