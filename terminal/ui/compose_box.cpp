@@ -24,7 +24,7 @@ ComposeBox::ComposeBox(QWidget* parent) : QWidget(parent) {
     CmdCompose = new QPushButton(QStringLiteral("Compose"));
     CmdCompose->setObjectName(QStringLiteral("CmdCompose"));
     CmdCompose->setCheckable(true);
-    CmdCompose->setToolTip(QStringLiteral("Show or hide the compose box (Ctrl+K)"));
+    CmdCompose->setToolTip(QStringLiteral("Show or hide the compose box (Ctrl+L)"));
     CmdCompose->setAccessibleName(QStringLiteral("Compose box"));
     lblBacklog = new QLabel;
     lblBacklog->setObjectName(QStringLiteral("lblBacklog"));
@@ -50,7 +50,9 @@ ComposeBox::ComposeBox(QWidget* parent) : QWidget(parent) {
     column->addWidget(TxtCompose);
 
     connect(CmdCompose, &QPushButton::clicked, this, &ComposeBox::CmdCompose_Click);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this), &QShortcut::activated,
+    // A key no text box takes for itself (Ctrl+K deletes to the line's end on
+    // X11), so it works from the converse pane and the box alike.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated,
             CmdCompose, &QPushButton::click);
     ShowBacklog({});
 }

@@ -1,4 +1,4 @@
-// The compose box under the converse panes: the "Compose" button (or Ctrl+K)
+// The compose box under the converse panes: the "Compose" button (or Ctrl+L)
 // shows or hides a multi-line editor where the operator writes and edits
 // several lines before sending them all with Ctrl+Enter; beside the button,
 // the bytes the channel shown still has to send and those it awaits the

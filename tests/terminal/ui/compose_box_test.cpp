@@ -1,5 +1,5 @@
 // The compose box in the main window: hidden until the operator shows it with
-// its button or Ctrl+K, which is remembered per user; Ctrl+Enter enters every
+// its button or Ctrl+L, which is remembered per user; Ctrl+Enter enters every
 // line on the channel shown and empties the box; beside the button, the bytes
 // the channel shown has queued and unacknowledged.
 #include "terminal/ui/compose_box.h"
@@ -39,7 +39,7 @@ class ComposeBoxTest : public TerminalFixture {
     ComposeBox* box = nullptr;
 };
 
-TEST_F(ComposeBoxTest, ButtonAndCtrlKShowAndHideItAndTheChoiceIsKept) {
+TEST_F(ComposeBoxTest, ButtonAndCtrlLShowAndHideItAndTheChoiceIsKept) {
     ASSERT_NE(box, nullptr);
     ShowActive();
     EXPECT_FALSE(box->TxtCompose->isVisible());
@@ -53,12 +53,12 @@ TEST_F(ComposeBoxTest, ButtonAndCtrlKShowAndHideItAndTheChoiceIsKept) {
     EXPECT_TRUE(box->TxtCompose->hasFocus());
     EXPECT_TRUE(ReadConverseSettings(settings).composeBox);
 
-    QTest::keyClick(box->TxtCompose, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(box->TxtCompose, Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(box->TxtCompose->isVisible());
     EXPECT_TRUE(frm->TxtConverse->hasFocus());
     EXPECT_FALSE(ReadConverseSettings(settings).composeBox);
 
-    QTest::keyClick(frm->TxtConverse, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(frm->TxtConverse, Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(box->TxtCompose->isVisible());
 
     // The next load shows the box as the operator left it.
