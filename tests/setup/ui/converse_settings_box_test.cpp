@@ -1,6 +1,6 @@
-// The setup window's converse group: it shows the stored encoding and channel
-// count, writes nothing until the operator chooses, saves a choice at once, and
-// names its controls for a screen reader.
+// The setup window's converse group: it shows the stored encoding, channel
+// count and compose box, writes nothing until the operator chooses, saves a
+// choice at once, and names its controls for a screen reader.
 #include "setup/ui/converse_settings_box.h"
 
 #include <QCheckBox>
