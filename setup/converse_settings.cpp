@@ -1,5 +1,5 @@
-// The "Converse" section: the encoding's name, "Windows-1252" or "UTF-8", and
-// the number of channels.
+// The "Converse" section: the encoding's name, "Windows-1252" or "UTF-8", the
+// number of channels and "Yes" or "No" for the compose box.
 #include "setup/converse_settings.h"
 
 #include "platform/text.h"
@@ -22,7 +22,10 @@ ConverseSettings ReadConverseSettings(UserSettings& settings) {
     const bool utf8 = EqualsIgnoreCase(TrimBlanks(stored), kUtf8);
     return {.encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252,
             .channels = StoredChannelCount(
-                settings.Get(user_keys::kConverse, user_keys::kConverseChannels, ""))};
+                settings.Get(user_keys::kConverse, user_keys::kConverseChannels, "")),
+            .composeBox = EqualsIgnoreCase(
+                TrimBlanks(settings.Get(user_keys::kConverse, user_keys::kConverseComposeBox, "")),
+                "Yes")};
 }
 
 void SaveConverseSettings(UserSettings& settings, const ConverseSettings& converse) {
@@ -30,4 +33,6 @@ void SaveConverseSettings(UserSettings& settings, const ConverseSettings& conver
                   converse.encoding == TextEncoding::Utf8 ? kUtf8 : kWindows1252);
     settings.Save(user_keys::kConverse, user_keys::kConverseChannels,
                   std::to_string(converse.channels));
+    settings.Save(user_keys::kConverse, user_keys::kConverseComposeBox,
+                  converse.composeBox ? "Yes" : "No");
 }

@@ -77,6 +77,8 @@ inline constexpr std::string_view kModemReconnect = "Reconnect";
 inline constexpr std::string_view kConverse = "Converse";
 inline constexpr std::string_view kConverseEncoding = "Encoding";
 inline constexpr std::string_view kConverseChannels = "Channels";
+// The main window's compose box shown, "Yes" or "No".
+inline constexpr std::string_view kConverseComposeBox = "ComposeBox";
 
 // The F-key texts, keyed "F1" to "F12", and the greeting of a station that calls
 // the operator: "GreetCallers" "Yes" or "No", the text under "Greeting".

@@ -2,6 +2,7 @@
 // writes nothing: a station that never touches it keeps no Converse keys.
 #include "setup/ui/converse_settings_box.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QSpinBox>
@@ -18,19 +19,25 @@ ConverseSettingsBox::ConverseSettingsBox(UserSettings& settings, QWidget* parent
     spnChannels = new QSpinBox;
     spnChannels->setObjectName("spnChannels");
     spnChannels->setRange(1, kMaxConverseChannels);
+    chkComposeBox = new QCheckBox(QStringLiteral("Show the Compose Box"));
+    chkComposeBox->setObjectName("chkComposeBox");
     // Each form label is its control's buddy, which a screen reader announces.
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Session Text Encoding"), cboEncoding);
     form->addRow(QStringLiteral("Channels (Sessions at Once)"), spnChannels);
+    form->addRow(chkComposeBox);
 
     const ConverseSettings stored = ReadConverseSettings(settings);
     cboEncoding->setCurrentIndex(cboEncoding->findData(int(stored.encoding)));
     spnChannels->setValue(stored.channels);
+    chkComposeBox->setChecked(stored.composeBox);
     connect(cboEncoding, &QComboBox::currentIndexChanged, this, &ConverseSettingsBox::Save);
     connect(spnChannels, &QSpinBox::valueChanged, this, &ConverseSettingsBox::Save);
+    connect(chkComposeBox, &QCheckBox::toggled, this, &ConverseSettingsBox::Save);
 }
 
 void ConverseSettingsBox::Save() {
     SaveConverseSettings(m_settings, {.encoding = TextEncoding(cboEncoding->currentData().toInt()),
-                                      .channels = spnChannels->value()});
+                                      .channels = spnChannels->value(),
+                                      .composeBox = chkComposeBox->isChecked()});
 }

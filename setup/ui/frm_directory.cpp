@@ -413,6 +413,7 @@ void frmDirectory::Command3_Click() {
         m_terminal.Text2->setText(FromCp1252(ReadSettingValue(port, ReadForm::Line).value));
     m_terminal.ApplyTerminalColors();
     m_terminal.ApplyChannelCount();
+    m_terminal.ShowComposeBoxAsStored();
     m_terminal.show();
     m_s.dialogs().ShowMessage(
         "Your settings have been saved.\r\n\r\nPlease close and restart the program for the new "

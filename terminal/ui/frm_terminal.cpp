@@ -14,6 +14,7 @@
 #include "station/qt/qt_station.h"
 #include "station/station_tick.h"
 #include "terminal/beacon.h"
+#include "terminal/ui/compose_box.h"
 #include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
@@ -56,6 +57,7 @@ void FrmTerminal::CreateControls() {
     TxtConverse = Named(new ConversePane, "TxtConverse");
     m_channels = new ConverseChannels(TxtConverse);
     TxtMonitor = Named(new MonitorPane, "TxtMonitor");
+    m_compose = new ComposeBox;
     TxtStatus = TextBox("TxtStatus");
     TxtCallsign = TextBox("TxtCallsign", "Enter Station Call");
     Text1 = TextBox("Text1");
@@ -147,6 +149,7 @@ void FrmTerminal::ConnectHandlers() {
             &FrmTerminal::CmdAddressBook_Click);
     on(CmdMacros, &FrmTerminal::CmdMacros_Click);
     CreateMacroKeys();
+    WireComposeBox();
     connect(Timer1, &QTimer::timeout, this, &FrmTerminal::Timer1_Timer);
     connect(TimerClock, &QTimer::timeout, this, &FrmTerminal::TimerClock_Timer);
     ConnectTcpHandlers();
@@ -186,4 +189,5 @@ void FrmTerminal::Timer1_Timer() {
     ServiceTick(m_s);
     BeaconTick(m_s);
     ShowChannelTabs();
+    ShowSendBacklog();
 }

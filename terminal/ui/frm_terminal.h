@@ -9,6 +9,7 @@
 
 #include "terminal/ui/design_state.h"
 
+class ComposeBox;
 class ConverseChannels;
 class ConversePane;
 class FrmAddressBook;
@@ -47,6 +48,8 @@ class FrmTerminal : public QWidget {
     ConverseChannels* Channels() const { return m_channels; }
     // The stored number of channels, kept at least up to the last engaged one.
     void ApplyChannelCount();
+    // Shows or hides the compose box as the operator last left it.
+    void ShowComposeBoxAsStored();
     // The window the "EXIT" button brings forward.
     void SetStartWindow(QWidget* start) { m_startWindow = start; }
 
@@ -159,6 +162,12 @@ class FrmTerminal : public QWidget {
     // F1 to F12 send their macros on the channel shown.
     void CreateMacroKeys();
     void ShowCarrierTraffic();
+    // The compose box: its text entered on the channel shown, its shown state
+    // kept per user, and the channel's bytes queued and unacknowledged.
+    void WireComposeBox();
+    void ComposeBox_TextSent(const QString& text);
+    void ComposeBox_Toggled(bool shown);
+    void ShowSendBacklog();
 
     QtStation& m_qs;
     Station& m_s;
@@ -170,4 +179,5 @@ class FrmTerminal : public QWidget {
     FrmHeardList* m_heardList = nullptr;
     FrmAddressBook* m_addressBook = nullptr;
     FrmMacros* m_macros = nullptr;
+    ComposeBox* m_compose = nullptr;
 };

@@ -43,6 +43,7 @@ void FrmTerminal::ShowChannel(int channel) {
     if (hadFocus || isActiveWindow()) TxtConverse->setFocus();
     m_qs.output.ShowChannelStatus();
     ShowChannelTabs();
+    ShowSendBacklog();
 }
 
 void FrmTerminal::ShowChannelTabs() {

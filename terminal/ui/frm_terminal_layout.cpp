@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "terminal/ui/compose_box.h"
 #include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
@@ -90,6 +91,7 @@ void FrmTerminal::LayOut() {
     auto* left = new QVBoxLayout;
     left->addLayout(header);
     left->addWidget(panes, 1);
+    left->addWidget(m_compose);
     left->addLayout(Row({Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox, CmdHeardList,
                          CmdAddressBook, CmdMacros}));
     left->addLayout(files);

@@ -61,6 +61,7 @@ void FrmTerminal::Form_Load() {
     m_s.tcpLink.On = false;
     m_s.links.transport = Transport::None;
     ApplyChannelCount();
+    ShowComposeBoxAsStored();
     InitLinks(m_s.links);
 
     Timer1->start(kServiceTickMs);

@@ -1,5 +1,5 @@
-// The converse pane's encoding as stored per user: Windows-1252 unless UTF-8
-// is stored, and what each choice saves.
+// The converse pane's settings as stored per user: Windows-1252 unless UTF-8
+// is stored, the channel count, the compose box, and what each choice saves.
 #include "setup/converse_settings.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,25 @@ TEST(ConverseSettings, ChannelCountIsAWholeNumberFromOneToEight) {
     InMemoryUserSettings store;
     SaveConverseSettings(store, {.channels = 5});
     EXPECT_EQ(store.Get("Converse", "Channels", ""), "5");
+}
+
+// Hidden unless "Yes" is stored, so a station that never shows it looks as before.
+TEST(ConverseSettings, ComposeBoxShowsOnlyWithYes) {
+    const struct {
+        const char* text;
+        bool expected;
+    } rows[] = {{"Yes", true}, {" yes ", true}, {"No", false}, {"1", false}, {"", false}};
+    for (const auto& row : rows) {
+        InMemoryUserSettings store;
+        store.Save("Converse", "ComposeBox", row.text);
+        EXPECT_EQ(ReadConverseSettings(store).composeBox, row.expected) << "'" << row.text << "'";
+    }
+    InMemoryUserSettings store;
+    EXPECT_FALSE(ReadConverseSettings(store).composeBox);
+    SaveConverseSettings(store, {.composeBox = true});
+    EXPECT_EQ(store.Get("Converse", "ComposeBox", ""), "Yes");
+    SaveConverseSettings(store, {});
+    EXPECT_EQ(store.Get("Converse", "ComposeBox", ""), "No");
 }
 
 TEST(ConverseSettings, EachChoiceSavesItsName) {

@@ -1,8 +1,9 @@
-// The setup window's converse group: it shows the stored encoding and channel
-// count, writes nothing until the operator chooses, saves a choice at once, and
-// names its controls for a screen reader.
+// The setup window's converse group: it shows the stored encoding, channel
+// count and compose box, writes nothing until the operator chooses, saves a
+// choice at once, and names its controls for a screen reader.
 #include "setup/ui/converse_settings_box.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -43,13 +44,15 @@ TEST_F(ConverseSettingsBoxTest, ShowsWindows1252AndWritesNothingWhenOpened) {
         static_cast<QFormLayout*>(box->layout())->labelForField(box->spnChannels));
     ASSERT_NE(channelsLabel, nullptr);
     EXPECT_EQ(channelsLabel->buddy(), box->spnChannels);
+    EXPECT_FALSE(box->chkComposeBox->isChecked());
 }
 
 TEST_F(ConverseSettingsBoxTest, AChoiceIsSavedAtOnce) {
-    SaveConverseSettings(settings, {.encoding = TextEncoding::Utf8});
+    SaveConverseSettings(settings, {.encoding = TextEncoding::Utf8, .composeBox = true});
     ConverseSettingsBox* box = Open();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->cboEncoding->currentText(), QStringLiteral("UTF-8"));
+    EXPECT_TRUE(box->chkComposeBox->isChecked());
     box->cboEncoding->setCurrentText(QStringLiteral("Windows-1252"));
     EXPECT_EQ(ReadConverseSettings(settings).encoding, TextEncoding::Windows1252);
     box->cboEncoding->setCurrentText(QStringLiteral("UTF-8"));
@@ -57,5 +60,9 @@ TEST_F(ConverseSettingsBoxTest, AChoiceIsSavedAtOnce) {
     box->spnChannels->setValue(3);
     EXPECT_EQ(ReadConverseSettings(settings).channels, 3);
     EXPECT_EQ(ReadConverseSettings(settings).encoding, TextEncoding::Utf8);
+    EXPECT_TRUE(ReadConverseSettings(settings).composeBox);
+    box->chkComposeBox->setChecked(false);
+    EXPECT_FALSE(ReadConverseSettings(settings).composeBox);
+    EXPECT_EQ(ReadConverseSettings(settings).channels, 3);
 }
 }  // namespace
