@@ -15,6 +15,7 @@ class FrmAddressBook;
 class FrmHeardList;
 class FrmMacros;
 class MonitorPane;
+class PaneSplitter;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,8 @@ class FrmTerminal : public QWidget {
     // Shows the channel's pane, where the operator now types (a tab, Alt+1..8).
     void ShowChannel(int channel);
     ConverseChannels* Channels() const { return m_channels; }
+    // The converse panes above the monitor, sharing the height as the operator set.
+    PaneSplitter* Panes() const { return m_panes; }
     // The stored number of channels, kept at least up to the last engaged one.
     void ApplyChannelCount();
     // The window the "EXIT" button brings forward.
@@ -166,6 +169,7 @@ class FrmTerminal : public QWidget {
     QWidget* m_startWindow = nullptr;
     SerialTncControls* m_serial = nullptr;
     ConverseChannels* m_channels = nullptr;
+    PaneSplitter* m_panes = nullptr;
     DesignState m_design;
     FrmHeardList* m_heardList = nullptr;
     FrmAddressBook* m_addressBook = nullptr;
