@@ -85,6 +85,11 @@ inline constexpr std::string_view kConverseComposeBox = "ComposeBox";
 inline constexpr std::string_view kMacros = "Macros";
 inline constexpr std::string_view kGreetCallers = "GreetCallers";
 inline constexpr std::string_view kGreeting = "Greeting";
+
+// The main window as the operator arranged it: "PaneSplit" holds the converse and monitor
+// panes' shares of their height in thousandths, top first ("600,400"); empty for the default.
+inline constexpr std::string_view kWindow = "Window";
+inline constexpr std::string_view kPaneSplit = "PaneSplit";
 }  // namespace user_keys
 
 namespace user_defaults {

@@ -4,6 +4,7 @@
 #include "platform/qt/qt_file_chooser.h"
 
 #include "platform/file_path.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/text_codec.h"
 
 namespace {
@@ -32,6 +33,7 @@ std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* parent, const std::stri
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilters(NameFilters(filter));
     dialog->setDirectory(QtPath(FolderOfLocation(startFolder)));
+    FitToScreen(*dialog);
     return dialog;
 }
 

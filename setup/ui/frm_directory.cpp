@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "platform/qt/bgr_color.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/text_codec.h"
 #include "setup/directory_setup.h"
 #include "setup/link_settings.h"
@@ -43,7 +44,8 @@
 
 namespace {
 // The link, monitor, modem, encoding, YAPP receive, mailbox and folder settings scroll in one
-// column, so the window keeps its size however many there are.
+// column, so the window keeps its size however many there are; sideways too where the
+// column is narrower than its boxes.
 QScrollArea* StationSettingsArea(Station& s) {
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
@@ -65,7 +67,6 @@ QScrollArea* StationSettingsArea(Station& s) {
     area->setWidget(inner);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setAccessibleName("Station settings");
     return area;
 }
@@ -243,10 +244,10 @@ void frmDirectory::LayOut(const std::array<QGroupBox*, 4>& groups) {
     side->addWidget(Command7 = Button("Command7", "Enter Saved Directories to Drive"));
     side->addWidget(CmdQuit = Button("CmdQuit", "Exit Program"));
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(ScrollingPage(*this));
     for (int i = 0; i < 4; ++i) grid->addWidget(groups[i], i / 2, i % 2);
     grid->addLayout(side, 0, 2, 2, 1);
-    resize(1180, 760);
+    FitToScreen(*this, QSize(1180, 760));
 }
 
 void frmDirectory::ConnectHandlers() {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/text_codec.h"
 #include "setup/com_port_devices.h"
 #include "setup/serial_config.h"
@@ -96,7 +97,8 @@ void frmKZBserialconfig::LayOut(QLabel* labels[5]) {
     TxtDevice->setMinimumWidth(180);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Cmdok, CmdCancel, cmdreset}) buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingPage(*this));
+    FitToScreen(*this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/text_codec.h"
 #include "setup/program_switching.h"
 #include "station/station.h"
@@ -50,7 +51,8 @@ FrmTerminalStart::FrmTerminalStart(Station& station, FrmTerminal& terminal,
     CmdExit = new QPushButton(QStringLiteral("EXIT"));
     CmdExit->setObjectName(QStringLiteral("CmdExit"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrollingPage(*this));
+    FitToScreen(*this);
     layout->addWidget(Image1);
     layout->addWidget(Label1);
     layout->addWidget(CmdEnter);

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/text_codec.h"
 #include "setup/link_settings.h"
 #include "station/station.h"
@@ -115,13 +116,13 @@ void FrmAddressBook::LayOut() {
         buttons->addWidget(b);
     auto* entries = new QLabel(QStringLiteral("&Entries"));
     entries->setBuddy(GrdEntries);
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(ScrollingPage(*this));
     column->addWidget(entries);
     column->addWidget(GrdEntries, 1);
     column->addLayout(fields);
     column->addWidget(lblProblem);
     column->addLayout(buttons);
-    resize(720, 560);
+    FitToScreen(*this, QSize(720, 560));
 }
 
 // The row the operator stands on stays with its entry as the book changes.

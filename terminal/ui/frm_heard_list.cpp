@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/text_codec.h"
 #include "terminal/heard_list.h"
 #include "terminal/time_text.h"
@@ -53,10 +54,10 @@ FrmHeardList::FrmHeardList(HeardList& list, QWidget* parent)
     buttons->addWidget(CmdAddToAddressBook);
     buttons->addWidget(CmdPing);
     buttons->addStretch(1);
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(ScrollingPage(*this));
     column->addWidget(GrdHeard);
     column->addLayout(buttons);
-    resize(640, 360);
+    FitToScreen(*this, QSize(640, 360));
     ShowList();
     m_list.SetListener([this] { ShowListSoon(); });
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/text_codec.h"
 
 namespace {
@@ -39,7 +40,7 @@ FrmMacros::FrmMacros(UserSettings& settings, QWidget* parent)
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
     CmdClose->setAccessibleName(QStringLiteral("Close"));
 
-    auto* form = new QFormLayout(this);
+    auto* form = new QFormLayout(ScrollingPage(*this));
     form->addRow(QStringLiteral("Function key"), CboKey);
     form->addRow(QStringLiteral("Text ($CALL, $MYCALL, $DATE, $TIME, $CHANNEL)"), TxtMacro);
     form->addRow(chkGreetCallers);
@@ -65,7 +66,7 @@ FrmMacros::FrmMacros(UserSettings& settings, QWidget* parent)
     connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
-    resize(520, 420);
+    FitToScreen(*this, QSize(520, 420));
 }
 
 void FrmMacros::CboKey_Changed(int key) {

@@ -16,6 +16,7 @@ class FrmAddressBook;
 class FrmHeardList;
 class FrmMacros;
 class MonitorPane;
+class PaneSplitter;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,8 @@ class FrmTerminal : public QWidget {
     // Shows the channel's pane, where the operator now types (a tab, Alt+1..8).
     void ShowChannel(int channel);
     ConverseChannels* Channels() const { return m_channels; }
+    // The converse panes above the monitor, sharing the height as the operator set.
+    PaneSplitter* Panes() const { return m_panes; }
     // The stored number of channels, kept at least up to the last engaged one.
     void ApplyChannelCount();
     // Shows or hides the compose box as the operator last left it.
@@ -175,6 +178,7 @@ class FrmTerminal : public QWidget {
     QWidget* m_startWindow = nullptr;
     SerialTncControls* m_serial = nullptr;
     ConverseChannels* m_channels = nullptr;
+    PaneSplitter* m_panes = nullptr;
     DesignState m_design;
     FrmHeardList* m_heardList = nullptr;
     FrmAddressBook* m_addressBook = nullptr;

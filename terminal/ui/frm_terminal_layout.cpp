@@ -1,7 +1,8 @@
 // The main window's layout: the converse pane large on the left with the
 // monitor pane below it, the status line and session buttons under them, and a
 // column on the right with the carrier, TNC, sound-modem, beacon and program
-// groups, each headed by its label.
+// groups, each headed by its label. On a small screen the header and the
+// button row wrap, the column scrolls, and the panes give up height first.
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -9,14 +10,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSplitter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "platform/qt/flow_layout.h"
+#include "platform/qt/screen_fit.h"
+#include "station/station.h"
 #include "terminal/ui/compose_box.h"
 #include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
+#include "terminal/ui/pane_splitter.h"
 
 namespace {
 constexpr int kSideColumnWidth = 300;
@@ -42,10 +47,31 @@ QFrame* Group(QLabel* heading, std::initializer_list<Entry> entries) {
     return frame;
 }
 
-QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
-    auto* row = new QHBoxLayout;
+// Widgets side by side that wrap as a whole.
+QWidget* Together(std::initializer_list<QWidget*> widgets) {
+    auto* together = new QWidget;
+    auto* row = new QHBoxLayout(together);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : widgets) row->addWidget(w);
+    return together;
+}
+
+FlowLayout* Wrapping(std::initializer_list<QWidget*> widgets) {
+    auto* row = new FlowLayout;
     for (QWidget* w : widgets) row->addWidget(w);
     return row;
+}
+
+// The side column keeps its width and scrolls when the screen is not tall enough for it;
+// its scroll bar then takes a little of the width.
+QScrollArea* ScrollingColumn(QWidget* column) {
+    auto* area = new QScrollArea;
+    area->setWidget(column);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setFixedWidth(kSideColumnWidth);
+    return area;
 }
 }  // namespace
 
@@ -64,20 +90,14 @@ void FrmTerminal::LayOut() {
     TxtCallsign->setMinimumWidth(160);
     TxtBeaconInterval->setFixedWidth(60);
 
-    auto* header = Row({Label4});
-    header->addStretch(1);
+    auto* header = Wrapping({Label4});
+    header->addStretch();
     header->addWidget(TxtCallsign);
-    header->addSpacing(16);
-    header->addWidget(Label3);
-    header->addWidget(txtClock);
-    header->addWidget(txtDate);
+    header->addWidget(Together({Label3, txtClock, txtDate}));
 
-    auto* panes = new QSplitter(Qt::Vertical);
-    panes->addWidget(m_channels);
-    panes->addWidget(TxtMonitor);
-    panes->setStretchFactor(0, 3);
-    panes->setStretchFactor(1, 2);
-    panes->setChildrenCollapsible(false);
+    m_panes = new PaneSplitter(m_s.userSettings());
+    m_panes->AddPane(m_channels, 3);
+    m_panes->AddPane(TxtMonitor, 2);
 
     auto* files = new QGridLayout;
     files->addWidget(Label1, 0, 0);
@@ -90,10 +110,10 @@ void FrmTerminal::LayOut() {
 
     auto* left = new QVBoxLayout;
     left->addLayout(header);
-    left->addWidget(panes, 1);
+    left->addWidget(m_panes, 1);
     left->addWidget(m_compose);
-    left->addLayout(Row({Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox, CmdHeardList,
-                         CmdAddressBook, CmdMacros}));
+    left->addLayout(Wrapping({Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox,
+                              CmdHeardList, CmdAddressBook, CmdMacros}));
     left->addLayout(files);
 
     auto* side = new QVBoxLayout;
@@ -112,10 +132,9 @@ void FrmTerminal::LayOut() {
     side->addStretch(1);
     auto* sideColumn = new QWidget;
     sideColumn->setLayout(side);
-    sideColumn->setFixedWidth(kSideColumnWidth);
 
-    auto* root = new QHBoxLayout(this);
+    auto* root = new QHBoxLayout(ScrollingPage(*this));
     root->addLayout(left, 1);
-    root->addWidget(sideColumn);
-    resize(1180, 760);
+    root->addWidget(ScrollingColumn(sideColumn));
+    FitToScreen(*this, QSize(1180, 760));
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "link/service_tick.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/text_codec.h"
 #include "station/station.h"
 #include "yapp/progress_texts.h"
@@ -64,7 +65,8 @@ void frmYappProgress::LayOut() {
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row++, 1);
     }
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(ScrollingPage(*this));
+    FitToScreen(*this);
     column->addWidget(lblTitle);
     column->addWidget(Label1);
     column->addLayout(grid);
