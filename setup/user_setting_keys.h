@@ -83,6 +83,12 @@ inline constexpr std::string_view kConverseChannels = "Channels";
 inline constexpr std::string_view kMacros = "Macros";
 inline constexpr std::string_view kGreetCallers = "GreetCallers";
 inline constexpr std::string_view kGreeting = "Greeting";
+
+// The unproto chat: its destination and path as typed, and whether its pane shows ("Yes", "No").
+inline constexpr std::string_view kUnproto = "Unproto";
+inline constexpr std::string_view kUnprotoDestination = "Destination";
+inline constexpr std::string_view kUnprotoPath = "Path";
+inline constexpr std::string_view kUnprotoShown = "Shown";
 }  // namespace user_keys
 
 namespace user_defaults {
@@ -94,4 +100,6 @@ inline constexpr std::string_view kTransmitColor = "32768";    // 0x008000, dark
 inline constexpr std::string_view kMailboxEnabled = "No";
 inline constexpr std::string_view kGreetCallers = "No";
 inline constexpr std::string_view kGreeting = "Hello $CALL, this is $MYCALL.";
+inline constexpr std::string_view kUnprotoDestination = "CQ";
+inline constexpr std::string_view kUnprotoShown = "No";
 }  // namespace user_defaults

@@ -16,6 +16,7 @@
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
+#include "terminal/ui/unproto_pane.h"
 
 namespace {
 constexpr int kSideColumnWidth = 300;
@@ -76,6 +77,8 @@ void FrmTerminal::LayOut() {
     panes->addWidget(TxtMonitor);
     panes->setStretchFactor(0, 3);
     panes->setStretchFactor(1, 2);
+    panes->addWidget(Unproto);  // the unproto chat, when the operator shows it
+    panes->setStretchFactor(2, 2);
     panes->setChildrenCollapsible(false);
 
     auto* files = new QGridLayout;
@@ -91,7 +94,7 @@ void FrmTerminal::LayOut() {
     left->addLayout(header);
     left->addWidget(panes, 1);
     left->addLayout(Row({Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox, CmdHeardList,
-                         CmdAddressBook, CmdMacros}));
+                         CmdAddressBook, CmdMacros, CmdUnproto}));
     left->addLayout(files);
 
     auto* side = new QVBoxLayout;
