@@ -124,6 +124,7 @@ void FrmTerminal::LabelForAssistiveTechnology() {
     TxtCallsign->setAccessibleName(QStringLiteral("Station Call"));
     txtDate->setAccessibleName(QStringLiteral("Date"));
     txtCarrierTraffic->setAccessibleName(QStringLiteral("Carrier traffic"));
+    CmdUnproto->setAccessibleName(QStringLiteral("Show or hide the unproto chat"));
 }
 
 void FrmTerminal::ConnectHandlers() {
