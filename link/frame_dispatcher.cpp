@@ -113,12 +113,18 @@ bool AddressedByCallsigns(const Ax25Frame& f) {
     return true;
 }
 
+std::string UiText(const Ax25Frame& f, const Bytes& frame, int port) {
+    if (port != 0 || (f.control & ~kPollFinal) != kUI || !f.HasInformation(frame)) return {};
+    return {frame.begin() + static_cast<std::ptrdiff_t>(f.InfoAt()), frame.end()};
+}
+
 HeardFrame Heard(const Ax25Frame& f, const Bytes& frame, int port) {
     return {.source = f.source,
             .destination = f.destination,
             .path = f.digipeaters,
             .kind = f.kind,
-            .monitorLine = MonitorLine(f, frame, port)};
+            .monitorLine = MonitorLine(f, frame, port),
+            .uiText = UiText(f, frame, port)};
 }
 
 // As the Linux kernel's stack does: a frame with the session's callsigns that

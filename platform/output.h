@@ -5,6 +5,10 @@
 
 #include <string>
 
+// A line of the unproto chat pane: the operator's own, another station's, or
+// a "*** " notice of ours.
+enum class ChatLine { Own, Heard, Notice };
+
 class Output {
   public:
     virtual ~Output() = default;
@@ -19,6 +23,7 @@ class Output {
     // They belong to no channel: the pane the operator watches shows them.
     virtual void AppendRoutedText(const std::string& lines) = 0;
     virtual void AppendMonitorLine(const std::string& line) = 0;
+    virtual void AppendChatLine(ChatLine kind, const std::string& line) = 0;
     // The main window's port box.
     virtual void ShowPortText(const std::string& text) = 0;
 };
@@ -32,6 +37,7 @@ class NullOutput final : public Output {
     void AppendReceivedText(int, const std::string&) override {}
     void AppendRoutedText(const std::string&) override {}
     void AppendMonitorLine(const std::string&) override {}
+    void AppendChatLine(ChatLine, const std::string&) override {}
     void ShowPortText(const std::string&) override {}
 };
 

@@ -90,6 +90,11 @@ inline constexpr std::string_view kGreeting = "Greeting";
 // panes' shares of their height in thousandths, top first ("600,400"); empty for the default.
 inline constexpr std::string_view kWindow = "Window";
 inline constexpr std::string_view kPaneSplit = "PaneSplit";
+// The unproto chat: its destination and path as typed, and whether its pane shows ("Yes", "No").
+inline constexpr std::string_view kUnproto = "Unproto";
+inline constexpr std::string_view kUnprotoDestination = "Destination";
+inline constexpr std::string_view kUnprotoPath = "Path";
+inline constexpr std::string_view kUnprotoShown = "Shown";
 }  // namespace user_keys
 
 namespace user_defaults {
@@ -101,4 +106,6 @@ inline constexpr std::string_view kTransmitColor = "32768";    // 0x008000, dark
 inline constexpr std::string_view kMailboxEnabled = "No";
 inline constexpr std::string_view kGreetCallers = "No";
 inline constexpr std::string_view kGreeting = "Hello $CALL, this is $MYCALL.";
+inline constexpr std::string_view kUnprotoDestination = "CQ";
+inline constexpr std::string_view kUnprotoShown = "No";
 }  // namespace user_defaults

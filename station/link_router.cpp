@@ -14,6 +14,7 @@
 #include "terminal/macros.h"
 #include "terminal/monitor_feed.h"
 #include "terminal/session_events.h"
+#include "terminal/unproto_chat.h"
 #include "yapp/yapp_link.h"
 #include "yapp/yapp_packets.h"
 
@@ -52,7 +53,10 @@ bool CallerHoldsItsShare(Station& s, int channel, const std::string& caller) {
 
 }  // namespace
 
-void LinkRouter::FrameHeard(HeardFrame&& frame) { MonitorHeardFrame(s_, std::move(frame)); }
+void LinkRouter::FrameHeard(HeardFrame&& frame) {
+    ShowHeardUnproto(s_, frame);
+    MonitorHeardFrame(s_, std::move(frame));
+}
 
 // The owner's other SSIDs stay welcome; the station's own callsign and the
 // mailbox's are no caller's, and no station takes more than its share.

@@ -33,6 +33,7 @@
 #include "terminal/line_history.h"
 #include "terminal/link_check.h"
 #include "terminal/modem_watch.h"
+#include "terminal/unproto_chat_state.h"
 #include "transport/serial_link_state.h"
 #include "transport/tcp_link_state.h"
 
@@ -106,6 +107,7 @@ class Station {
     LineHistory typedLines;
     LinkCheckState linkCheck;
     ModemWatchState modemWatch;
+    UnprotoChatState unproto;
 
   private:
     Platform platform_;

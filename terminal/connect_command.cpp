@@ -35,20 +35,25 @@ std::string Refusal(const PathFault& fault) {
     return {};
 }
 
+DigipeaterPath CheckedPath(std::vector<std::string> words) {
+    DigipeaterPath path{std::move(words), {}};
+    for (auto& digipeater : path.digipeaters) digipeater = NormalizeCallsign(digipeater);
+    path.refusal = Refusal(CheckDigipeaterPath(path.digipeaters));
+    return path;
+}
+
 }  // namespace
 
 ConnectRequest ParseConnectCommand(std::string_view text) {
     const std::vector<std::string> words = Words(text);
     if (words.size() < 2 || (words[1] != "V" && words[1] != "VIA"))
         return {ToUpperAscii(TrimSpaces(text)), {}, {}};
-    ConnectRequest request{words[0], {words.begin() + 2, words.end()}, {}};
-    for (auto& digipeater : request.digipeaters) digipeater = NormalizeCallsign(digipeater);
-    if (request.digipeaters.empty())
-        request.refusal = "*** No digipeater after " + words[1];
-    else
-        request.refusal = Refusal(CheckDigipeaterPath(request.digipeaters));
-    return request;
+    DigipeaterPath path = CheckedPath({words.begin() + 2, words.end()});
+    if (path.digipeaters.empty()) path.refusal = "*** No digipeater after " + words[1];
+    return {words[0], std::move(path.digipeaters), std::move(path.refusal)};
 }
+
+DigipeaterPath ParseDigipeaterPath(std::string_view text) { return CheckedPath(Words(text)); }
 
 std::string ConnectTarget(const ConnectRequest& request) {
     std::string target = request.callsign;

@@ -15,5 +15,14 @@ struct ConnectRequest {
 
 ConnectRequest ParseConnectCommand(std::string_view text);
 
+// A path on its own, "DIGI1,DIGI2" or "DIGI1 DIGI2", checked as a call's path;
+// empty text is no path at all.
+struct DigipeaterPath {
+    std::vector<std::string> digipeaters;  // upper case, in order
+    std::string refusal;                   // the "*** " line when it cannot go on the air
+};
+
+DigipeaterPath ParseDigipeaterPath(std::string_view text);
+
 // "Q1AB", or "Q1AB via DIGI1,DIGI2" for a call through digipeaters.
 std::string ConnectTarget(const ConnectRequest& request);

@@ -18,6 +18,7 @@
 #include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
+#include "terminal/ui/unproto_pane.h"
 #include "transport/ui/serial_tnc_controls.h"
 
 namespace {
@@ -49,6 +50,7 @@ FrmTerminal::FrmTerminal(QtStation& qs, QWidget* parent)
     ConnectHandlers();
     m_serial = new SerialTncControls(*this, m_s);
     m_qs.output.Attach(m_s, *m_channels, *TxtMonitor, *TxtStatus, *Text2);
+    m_qs.output.AttachChat(*Unproto);
     m_design.Capture(*this);
     m_qs.attention.Attach(this);
 }
@@ -88,6 +90,8 @@ void FrmTerminal::CreateControls() {
     CmdHeardList = Button("CmdHeardList", "Heard List");
     CmdAddressBook = Button("CmdAddressBook", "Address Book");
     CmdMacros = Button("CmdMacros", "Macros");
+    CmdUnproto = Button("CmdUnproto", "Unproto");
+    Unproto = new UnprotoPane(m_s);
     txtCarrierTraffic = TextBox("txtCarrierTraffic");
 
     Label1 = Label("Label1", "Connection Status");
@@ -122,6 +126,7 @@ void FrmTerminal::LabelForAssistiveTechnology() {
     TxtCallsign->setAccessibleName(QStringLiteral("Station Call"));
     txtDate->setAccessibleName(QStringLiteral("Date"));
     txtCarrierTraffic->setAccessibleName(QStringLiteral("Carrier traffic"));
+    CmdUnproto->setAccessibleName(QStringLiteral("Show or hide the unproto chat"));
 }
 
 void FrmTerminal::ConnectHandlers() {
@@ -148,6 +153,9 @@ void FrmTerminal::ConnectHandlers() {
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
             &FrmTerminal::CmdAddressBook_Click);
     on(CmdMacros, &FrmTerminal::CmdMacros_Click);
+    connect(CmdUnproto, &QPushButton::clicked, Unproto, &UnprotoPane::Toggle);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_U), this), &QShortcut::activated, Unproto,
+            &UnprotoPane::Toggle);
     CreateMacroKeys();
     WireComposeBox();
     connect(Timer1, &QTimer::timeout, this, &FrmTerminal::Timer1_Timer);

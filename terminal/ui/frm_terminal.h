@@ -25,6 +25,7 @@ class QPushButton;
 class QTimer;
 class QtStation;
 class SerialTncControls;
+class UnprotoPane;
 class Station;
 enum class TcpFailure;
 
@@ -86,6 +87,8 @@ class FrmTerminal : public QWidget {
     QPushButton* CmdHeardList;
     QPushButton* CmdAddressBook;  // also Ctrl+B
     QPushButton* CmdMacros;
+    QPushButton* CmdUnproto;  // also Alt+U
+    UnprotoPane* Unproto;
     QLineEdit* txtCarrierTraffic;  // the modem check: frames each way, last heard, echoes
     QLabel* Label1;
     QLabel* Label2;

@@ -22,6 +22,7 @@
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
 #include "terminal/ui/pane_splitter.h"
+#include "terminal/ui/unproto_pane.h"
 
 namespace {
 constexpr int kSideColumnWidth = 300;
@@ -111,9 +112,11 @@ void FrmTerminal::LayOut() {
     auto* left = new QVBoxLayout;
     left->addLayout(header);
     left->addWidget(m_panes, 1);
+    // Shown or hidden by the operator; the panes above give up the height they take.
+    left->addWidget(Unproto);
     left->addWidget(m_compose);
     left->addLayout(Wrapping({Command3, CmdClearConverse, CmdSendYapp, cmdLocalMailbox,
-                              CmdHeardList, CmdAddressBook, CmdMacros}));
+                              CmdHeardList, CmdAddressBook, CmdMacros, CmdUnproto}));
     left->addLayout(files);
 
     auto* side = new QVBoxLayout;

@@ -28,6 +28,7 @@
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/frm_terminal.h"
 #include "terminal/ui/monitor_pane.h"
+#include "terminal/ui/unproto_pane.h"
 #include "transport/tcp_link.h"
 #include "transport/ui/serial_tnc_controls.h"
 
@@ -56,6 +57,7 @@ void FrmTerminal::Form_Load() {
     LoadAddressBook(m_s);
     LoadOperatorSettings(m_s);
     LoadLinkParameters(m_s);
+    Unproto->Load();
 
     m_s.serialLink.On = false;
     m_s.tcpLink.On = false;

@@ -13,6 +13,7 @@
 #include "terminal/ui/converse_channels.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
+#include "terminal/ui/unproto_pane.h"
 
 void PaneOutput::Attach(Station& station, ConverseChannels& converse, MonitorPane& monitor,
                         QLineEdit& status, QLineEdit& port) {
@@ -102,6 +103,10 @@ ConversePane::Style PaneOutput::ReceivedStyle(bool remotesText) const {
 
 void PaneOutput::AppendMonitorLine(const std::string& line) {
     if (Attached()) m_monitor->AppendLine(line);
+}
+
+void PaneOutput::AppendChatLine(ChatLine kind, const std::string& line) {
+    if (m_chat) m_chat->AppendLine(kind, line);
 }
 
 void PaneOutput::ShowPortText(const std::string& text) {

@@ -17,6 +17,7 @@
 
 class ConverseChannels;
 class MonitorPane;
+class UnprotoPane;
 class QLineEdit;
 class Station;
 
@@ -24,6 +25,7 @@ class PaneOutput final : public Output {
   public:
     void Attach(Station& station, ConverseChannels& converse, MonitorPane& monitor,
                 QLineEdit& status, QLineEdit& port);
+    void AttachChat(UnprotoPane& chat) { m_chat = &chat; }
     // The status line shows the status of the channel now shown.
     void ShowChannelStatus();
     // Every channel, those not yet in use included, takes this status.
@@ -35,6 +37,7 @@ class PaneOutput final : public Output {
     void AppendReceivedText(int channel, const std::string& text) override;
     void AppendRoutedText(const std::string& lines) override;
     void AppendMonitorLine(const std::string& line) override;
+    void AppendChatLine(ChatLine kind, const std::string& line) override;
     void ShowPortText(const std::string& text) override;
 
   private:
@@ -49,6 +52,7 @@ class PaneOutput final : public Output {
     Station* m_station = nullptr;
     ConverseChannels* m_converse = nullptr;
     MonitorPane* m_monitor = nullptr;
+    UnprotoPane* m_chat = nullptr;
     QLineEdit* m_status = nullptr;
     QLineEdit* m_port = nullptr;
     std::array<Utf8Joiner, kMaxChannels> m_received;

@@ -23,7 +23,9 @@
 class RecordingOutput : public Output {
   public:
     struct Call {
-        std::string op;  // "status", "converse", "line", "received", "routed", "monitor", "port"
+        // "status", "converse", "line", "received", "routed", "monitor", "port",
+        // and for the unproto chat "chat own", "chat heard", "chat notice"
+        std::string op;
         std::string text;
         int channel = -1;  // the channel written to; -1 for output of no channel
     };
@@ -35,6 +37,12 @@ class RecordingOutput : public Output {
     void AppendReceivedText(int c, const std::string& t) override { Record("received", t, c); }
     void AppendRoutedText(const std::string& t) override { Record("routed", t); }
     void AppendMonitorLine(const std::string& t) override { Record("monitor", t); }
+    void AppendChatLine(ChatLine kind, const std::string& t) override {
+        Record(kind == ChatLine::Own     ? "chat own"
+               : kind == ChatLine::Heard ? "chat heard"
+                                         : "chat notice",
+               t);
+    }
     void ShowPortText(const std::string& t) override { Record("port", t); }
 
     // Every text of one kind, joined in order.

@@ -18,7 +18,8 @@ HeardFrame From(const std::string& source, const std::string& destination,
             .destination = destination,
             .path = std::move(path),
             .kind = FrameClass::I,
-            .monitorLine = ""};
+            .monitorLine = "",
+            .uiText = ""};
 }
 
 LocalDateTime At(int hour, int minute, int second) { return {2024, 5, 1, hour, minute, second, 3}; }

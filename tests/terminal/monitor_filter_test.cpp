@@ -27,7 +27,8 @@ HeardFrame Frame(const char* source, const char* destination, FrameClass kind, c
             .destination = destination,
             .path = {},
             .kind = kind,
-            .monitorLine = line};
+            .monitorLine = line,
+            .uiText = ""};
 }
 
 const HeardFrame kSupervisory = Frame("Q1AB", "Q2CD", FrameClass::S, "Q1AB > Q2CD [S] &H21");

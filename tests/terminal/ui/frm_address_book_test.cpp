@@ -100,7 +100,8 @@ TEST_F(AddressBookWindowTest, HeardStationComesWithItsWayBack) {
                           .destination = "CQ",
                           .path = {{"DIGI1", true}, {"DIGI2", true}, {"WIDE2-1", false}},
                           .kind = FrameClass::U,
-                          .monitorLine = ""},
+                          .monitorLine = "",
+                          .uiText = ""},
                          clock.Now());
     frm->CmdHeardList->click();
     auto* heard = frm->findChild<FrmHeardList*>();

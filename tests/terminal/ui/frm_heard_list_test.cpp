@@ -98,7 +98,8 @@ TEST_F(HeardListWindowTest, ListSurvivesTheWindowClosingAndLoadingAgain) {
                      .destination = "CQ",
                      .path = {{"DIGI1", true}},
                      .kind = FrameClass::U,
-                     .monitorLine = ""};
+                     .monitorLine = "",
+                     .uiText = ""};
     s->heard.list.Record(frame, clock.Now());
     frm->close();
     s->heard.list.Load("");
@@ -116,7 +117,8 @@ TEST_F(HeardListWindowTest, ControlBytesInAddressesShowAsMarks) {
                            .destination = std::string("C\r\nQ\0", 5),
                            .path = {{"DI\x7FGI", true}},
                            .kind = FrameClass::U,
-                           .monitorLine = ""};
+                           .monitorLine = "",
+                           .uiText = ""};
     s->heard.list.Record(frame, clock.Now());
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->GrdHeard->rowCount() == 1; }));
     EXPECT_EQ(Row(*list, 0), (QStringList{"Q1AB", "1", "2024-05-01 18:02:09",
