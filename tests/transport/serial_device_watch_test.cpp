@@ -89,7 +89,7 @@ TEST_F(SerialDeviceWatchTest, WithReopenTheDeviceIsLookedForEachSecondAndOpenedA
     EXPECT_TRUE(s.serialLink.AwaitingDevice);
     EXPECT_EQ(s.links.transport, Transport::None);
     EXPECT_EQ(output.LastStatus(), "Waiting for /dev/rfcomm0");
-    Run(5.05f);
+    Run(5.5f);
     EXPECT_EQ(port.probed.size() - probesBefore, 5u);
     EXPECT_EQ(port.opened.size(), 1u);
 
@@ -111,8 +111,8 @@ TEST_F(SerialDeviceWatchTest, WithReopenTheDeviceIsLookedForEachSecondAndOpenedA
     EXPECT_EQ(again.flow, FlowControl::None);
     EXPECT_EQ(output.LastStatus(), "Serial COM7 @ 9600 Open");
     const std::string shown = output.AllOn("converse", 0);
-    EXPECT_EQ(shown.substr(shown.size() - 51),
-              "\r\n*** Serial device /dev/rfcomm0 is back\r\n\r\ncmd:");
+    EXPECT_TRUE(shown.ends_with("\r\n*** Serial device /dev/rfcomm0 is back\r\n\r\ncmd:"))
+        << shown;
     EXPECT_EQ(shown.find(kGone), shown.rfind(kGone));
 }
 

@@ -4,8 +4,8 @@
 // the radio switched off, starting it again at the same name its return. A
 // KISS proxy in front of A hands back every frame the station sends, as some
 // radios do: the session runs as without it.
+#include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <iostream>
 #include <map>
 
