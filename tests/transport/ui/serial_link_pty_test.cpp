@@ -155,7 +155,7 @@ TEST_F(SerialPtyTest, KissModeBytesWaitInTheBuffer) {
 }
 
 // The far end gone, as when socat, the radio behind the line, ends.
-TEST(QtSerialPortTest, LostOnceTheDeviceGoesAndNotAfterClosing) {
+TEST(SerialPortLost, OnceTheDeviceGoesAndNotAfterClosing) {
     TempFolder dir;
     auto pair = std::make_unique<SocatPair>(dir.path());
     QtSerialPort port;
