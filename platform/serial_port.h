@@ -35,6 +35,10 @@ class SerialPort {
     // Never fails; closing a closed port does nothing.
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
+    // The device went away under the open port: unplugged, switched off, its
+    // Bluetooth link dropped, or the far end of a pseudo-terminal closed. The
+    // port stays open, and useless, until it is closed.
+    virtual bool Lost() const = 0;
     virtual SerialError Write(const Bytes& bytes) = 0;
     virtual int BytesWaiting() const = 0;
     virtual Bytes ReadAll() = 0;
@@ -54,6 +58,7 @@ class NullSerialPort final : public SerialPort {
     SerialError Open(const SerialSettings&) override { return {1, "No serial port"}; }
     void Close() override {}
     bool IsOpen() const override { return false; }
+    bool Lost() const override { return false; }
     SerialError Write(const Bytes&) override { return {1, "No serial port"}; }
     int BytesWaiting() const override { return 0; }
     Bytes ReadAll() override { return {}; }

@@ -25,6 +25,9 @@ inline constexpr std::string_view kMyCallsign = "MyCallsign";
 
 // The device each COM name stands for on this platform, keyed "COM1", "COM2", ...
 inline constexpr std::string_view kSerialDevices = "SerialDevices";
+// Whether the serial device is opened again when it returns after vanishing; "Yes" or "No".
+inline constexpr std::string_view kSerial = "Serial";
+inline constexpr std::string_view kSerialReopen = "ReopenDevice";
 
 // Link parameters: AX.25 version, window, information fields, T1, N2, T1's adaptation, the
 // channel's bit rate, T3, the send queue's limit and the incoming channels one caller may hold.

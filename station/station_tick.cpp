@@ -7,6 +7,7 @@
 #include "terminal/address_book_call.h"
 #include "terminal/link_check.h"
 #include "terminal/modem_watch.h"
+#include "transport/serial_device_watch.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void ReadSerialKiss(Station& s) {
 }  // namespace
 
 void ServiceTick(Station& s) {
+    WatchSerialDevice(s);
     ReadSerialKiss(s);
     LinkTick(s.links);
     for (int ch = 0; ch < s.links.Count; ++ch) {

@@ -151,17 +151,24 @@ bool ConnectSerial(Station& s, int comPort) {
         FailConnect(s, error.description);
         return false;
     }
-    s.links.transport = Transport::Serial;
     s.serialLink.Mode = ReadSerialModeSetting(s.ProgramFolder());
-    s.serialLink.LineEnds.Reset();
-    if (s.serialLink.Mode == kSerialModeKiss) InitKissBuffer(s.links);
-    ResetCarrierTraffic(s.links);
     const std::string opened = com + " @ " + *baud;
+    s.serialLink.Device = settings;
+    s.serialLink.Opened = opened;
+    SerialCarrierStarted(s);
     s.out().ShowPortText(opened);
     s.out(s.channels.Shown).ShowStatus("Serial " + opened + " Open");
     s.out(s.channels.Shown).AppendConverseText("*** Serial " + opened + " open\r\n");
     AppendPrompt(s.links, s.link(s.channels.Shown));
     return true;
+}
+
+void SerialCarrierStarted(Station& s) {
+    s.links.transport = Transport::Serial;
+    s.serialLink.AwaitingDevice = false;
+    s.serialLink.LineEnds.Reset();
+    if (s.serialLink.Mode == kSerialModeKiss) InitKissBuffer(s.links);
+    ResetCarrierTraffic(s.links);
 }
 
 bool IsRealComPort(Station& s, int portNumber) {
@@ -172,6 +179,7 @@ bool SwitchSerialOff(Station& s) {
     if (!CarrierMayClose(s)) return false;
     s.serial().Close();
     s.serialLink.On = false;
+    s.serialLink.AwaitingDevice = false;
     s.out(s.channels.Shown).ShowStatus("Ready");
     s.out(s.channels.Shown).AppendConverseText("*** Serial port closed\r\n");
     CarrierClosed(s);

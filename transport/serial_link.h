@@ -21,6 +21,10 @@ bool SwitchSerialOn(Station& s, std::string_view callsignText);
 // Opens COMn with the stored settings, or says why not. True when it is open.
 bool ConnectSerial(Station& s, int comPort);
 
+// The port has just opened, with the mode in the record: the carrier is
+// selected and its buffers and counts start afresh.
+void SerialCarrierStarted(Station& s);
+
 // The device COMn stands for exists and nothing holds it.
 bool IsRealComPort(Station& s, int portNumber);
 

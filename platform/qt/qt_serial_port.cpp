@@ -3,6 +3,8 @@
 // them are not failures of the opening.
 #include "platform/qt/qt_serial_port.h"
 
+#include <sys/stat.h>
+
 #include "platform/qt/text_codec.h"
 #include "platform/serial_device_probe.h"
 
@@ -31,10 +33,18 @@ QtSerialPort::QtSerialPort() {
     QObject::connect(&m_port, &QSerialPort::readyRead, [this] {
         if (m_threshold > 0 && m_onReceive) m_onReceive();
     });
+    // A read that fails with EIO or ENXIO comes as a resource error; a line
+    // whose far end hung up reads as end of file, which Qt calls a read error.
+    // A tty has no other reason to fail a read.
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) {
+        if ((e == QSerialPort::ResourceError || e == QSerialPort::ReadError) && m_port.isOpen())
+            m_lost = true;
+    });
 }
 
 SerialError QtSerialPort::Open(const SerialSettings& settings) {
     Close();
+    m_lost = false;
     // Every opening starts with receive events on, even one made while a TNC
     // set-up has them silenced.
     m_threshold = 1;
@@ -42,6 +52,7 @@ SerialError QtSerialPort::Open(const SerialSettings& settings) {
     const int baud = QString::fromStdString(settings.baud).toInt(&numeric);
     if (!numeric || baud <= 0)
         return {QSerialPort::UnsupportedOperationError, "Invalid baud rate: " + settings.baud};
+    m_device = settings.device;
     m_port.setPortName(FromCp1252(settings.device));
     m_port.setBaudRate(baud);
     m_port.setDataBits(QSerialPort::Data8);
@@ -70,6 +81,14 @@ SerialError QtSerialPort::Write(const Bytes& bytes) {
     // of the event loop: a pause that follows a command must follow its sending.
     m_port.flush();
     return {};
+}
+
+// A device node that is gone (a USB adapter unplugged, a stable name removed)
+// tells before any read fails, since a quiet line brings no read at all.
+bool QtSerialPort::Lost() const {
+    if (!m_port.isOpen()) return false;
+    struct stat st {};
+    return m_lost || stat(m_device.c_str(), &st) != 0;
 }
 
 int QtSerialPort::BytesWaiting() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QSerialPort>
+#include <string>
 
 #include "platform/serial_port.h"
 
@@ -15,6 +16,7 @@ class QtSerialPort final : public SerialPort {
     SerialError Open(const SerialSettings& settings) override;
     void Close() override;
     bool IsOpen() const override { return m_port.isOpen(); }
+    bool Lost() const override;
     SerialError Write(const Bytes& bytes) override;
     int BytesWaiting() const override;
     Bytes ReadAll() override;
@@ -33,5 +35,7 @@ class QtSerialPort final : public SerialPort {
 
     QSerialPort m_port;
     int m_threshold = 1;
+    bool m_lost = false;
+    std::string m_device;  // as opened: Qt's port name drops a leading /dev/
     std::function<void()> m_onReceive;
 };

@@ -1,7 +1,8 @@
-// The boxes are drop-down lists: a text the lists do not hold selects nothing,
+// The port and rate boxes are drop-down lists: a text they do not hold selects nothing,
 // so "Start" only ever stores a listed port and rate.
 #include "setup/ui/frm_kzb_serial_config.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,8 +13,10 @@
 
 #include "platform/qt/screen_fit.h"
 #include "platform/qt/text_codec.h"
+#include "platform/serial_device_list.h"
 #include "setup/com_port_devices.h"
 #include "setup/serial_config.h"
+#include "setup/serial_reopen_setting.h"
 #include "station/station.h"
 
 bool frmKZBserialconfig::BaudHintShown = false;
@@ -69,8 +72,14 @@ void frmKZBserialconfig::CreateControls() {
     Cbobaud = List(this, "Cbobaud");
     cboHandshake = List(this, "cboHandshake");
     cboSerialMode = List(this, "cboSerialMode");
-    TxtDevice = new QLineEdit(this);
+    TxtDevice = new QComboBox(this);
     TxtDevice->setObjectName(QStringLiteral("TxtDevice"));
+    TxtDevice->setEditable(true);
+    TxtDevice->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& device : ListSerialDevices()) TxtDevice->addItem(FromCp1252(device));
+    chkReopen = new QCheckBox(QStringLiteral("Reopen the device when it returns"), this);
+    chkReopen->setObjectName(QStringLiteral("chkReopen"));
+    chkReopen->setAccessibleName(chkReopen->text());
     Cmdok = new QPushButton(QStringLiteral("Start"), this);
     Cmdok->setObjectName(QStringLiteral("Cmdok"));
     CmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -94,6 +103,7 @@ void frmKZBserialconfig::LayOut(QLabel* labels[5]) {
         grid->addWidget(labels[row], row, 0);
         grid->addWidget(boxes[row], row, 1);
     }
+    grid->addWidget(chkReopen, 5, 1);
     TxtDevice->setMinimumWidth(180);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Cmdok, CmdCancel, cmdreset}) buttons->addWidget(b);
@@ -107,7 +117,8 @@ void frmKZBserialconfig::ConnectHandlers() {
     for (QComboBox* box : {CboPort, Cbobaud, cboSerialMode})
         connect(box, &QComboBox::currentIndexChanged, this, &frmKZBserialconfig::SelectionCheck);
     connect(CboPort, &QComboBox::currentIndexChanged, this, &frmKZBserialconfig::ShowDevice);
-    connect(TxtDevice, &QLineEdit::textEdited, this, &frmKZBserialconfig::NoteDevice);
+    connect(TxtDevice->lineEdit(), &QLineEdit::textEdited, this, &frmKZBserialconfig::NoteDevice);
+    connect(TxtDevice, &QComboBox::textActivated, this, &frmKZBserialconfig::NoteDevice);
     connect(Cmdok, &QPushButton::clicked, this, &frmKZBserialconfig::Cmdok_Click);
     connect(CmdCancel, &QPushButton::clicked, this, &frmKZBserialconfig::CmdCancel_Click);
     connect(cmdreset, &QPushButton::clicked, this, &frmKZBserialconfig::cmdreset_Click);
@@ -129,6 +140,7 @@ void frmKZBserialconfig::Form_Load() {
     if (!stored.port.empty()) PutText(CboPort, stored.port);
     PutText(Cbobaud, stored.baud);
     ShowDevice();
+    chkReopen->setChecked(ReadSerialReopen(m_s.userSettings()));
     SelectionCheck();
 }
 
@@ -153,11 +165,11 @@ void frmKZBserialconfig::SelectionCheck() {
 void frmKZBserialconfig::ShowDevice() {
     const int port = CboPort->currentIndex() + 1;
     TxtDevice->setEnabled(port > 0);
-    if (port <= 0) return TxtDevice->clear();
+    if (port <= 0) return TxtDevice->clearEditText();
     const auto edited = m_editedDevices.find(port);
-    TxtDevice->setText(edited != m_editedDevices.end()
-                           ? edited->second
-                           : FromCp1252(ComPortDevice(m_s.userSettings(), port)));
+    TxtDevice->setEditText(edited != m_editedDevices.end()
+                               ? edited->second
+                               : FromCp1252(ComPortDevice(m_s.userSettings(), port)));
 }
 
 void frmKZBserialconfig::NoteDevice(const QString& text) {
@@ -176,6 +188,7 @@ void frmKZBserialconfig::SaveDevices() {
 
 void frmKZBserialconfig::Cmdok_Click() {
     SaveDevices();
+    SaveSerialReopen(m_s.userSettings(), chkReopen->isChecked());
     SelectedPort = ToCp1252(CboPort->currentText().trimmed());
     SelectedBaud = ToCp1252(Cbobaud->currentText().trimmed());
     const SerialConfigChoice choice{TextOf(CboPort), TextOf(Cbobaud), TextOf(cboHandshake),

@@ -1,7 +1,9 @@
 // frmKZBserialconfig, the serial configuration window: the COM port (with the
-// device it stands for on this platform), baud rate, handshake and mode of a
-// hardware TNC. "Start" stores them and shows the port in the main window's
-// port box; the window is loaded afresh at each opening.
+// device it stands for on this platform, picked from the devices present or
+// typed), baud rate, handshake and mode of a hardware TNC, and whether a
+// vanished device is opened again when it returns. "Start" stores them and
+// shows the port in the main window's port box; the window is loaded afresh
+// at each opening.
 #pragma once
 
 #include <QString>
@@ -9,9 +11,9 @@
 #include <map>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class Station;
 
@@ -25,7 +27,8 @@ class frmKZBserialconfig : public QWidget {
     QComboBox* Cbobaud;
     QComboBox* cboHandshake;
     QComboBox* cboSerialMode;
-    QLineEdit* TxtDevice;
+    QComboBox* TxtDevice;
+    QCheckBox* chkReopen;
     QPushButton* Cmdok;
     QPushButton* CmdCancel;
     QPushButton* cmdreset;

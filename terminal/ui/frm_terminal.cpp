@@ -195,6 +195,7 @@ bool FrmTerminal::eventFilter(QObject* watched, QEvent* event) {
 void FrmTerminal::Timer1_Timer() {
     const MonitorPane::Batch batch(*TxtMonitor);
     ServiceTick(m_s);
+    m_serial->FollowSerialLink();
     BeaconTick(m_s);
     ShowChannelTabs();
     ShowSendBacklog();

@@ -12,6 +12,7 @@ SerialError FakeSerialPort::Open(const SerialSettings& settings) {
     Note("open " + settings.device);
     opened.push_back(settings);
     open = !openError;
+    lost = false;
     threshold = 1;
     return openError;
 }

@@ -17,6 +17,7 @@ class FakeSerialPort : public SerialPort {
     std::vector<Bytes> written;
     Bytes input;
     bool open = false;
+    bool lost = false;  // what Lost answers while open; an opening clears it
     int threshold = 1;
     std::function<void()> onReceive;
     std::vector<std::string>* trace = nullptr;
@@ -24,6 +25,7 @@ class FakeSerialPort : public SerialPort {
     SerialError Open(const SerialSettings& settings) override;
     void Close() override;
     bool IsOpen() const override { return open; }
+    bool Lost() const override { return open && lost; }
     SerialError Write(const Bytes& bytes) override;
     int BytesWaiting() const override { return static_cast<int>(input.size()); }
     Bytes ReadAll() override;

@@ -35,7 +35,12 @@ void SerialTncControls::cmdConnectSerial_Click() {
     if (SwitchSerialOn(m_s, ToCp1252(m_frm.TxtCallsign->text()))) ShowSerialButtons(true);
 }
 
+void SerialTncControls::FollowSerialLink() {
+    if (m_shownOn && !m_s.serialLink.On) ShowSerialButtons(false);
+}
+
 void SerialTncControls::ShowSerialButtons(bool on) {
+    m_shownOn = on;
     m_frm.cmdConnectSerial->setText(on ? QStringLiteral("Serial ON")
                                        : QStringLiteral("Serial OFF"));
     m_frm.CmdConnectTCP->setVisible(!on);

@@ -22,6 +22,10 @@ class SerialTncControls final : public QObject, public TncSetupWindow {
     void Cmdsetkiss_Click();
     void Cmdserialport_Click();
 
+    // After each service tick: a carrier that closed on its own, its device
+    // gone, shows as off.
+    void FollowSerialLink();
+
     // The window is unloading: a set-up in a pause ends there.
     void EndTncSetup();
 
@@ -35,6 +39,7 @@ class SerialTncControls final : public QObject, public TncSetupWindow {
 
     FrmTerminal& m_frm;
     Station& m_s;
+    bool m_shownOn = false;
     bool m_setupEnded = false;
     QEventLoop* m_pause = nullptr;
 };

@@ -1,14 +1,6 @@
-// One thread serves the station behind (accept, then read), one writes the
+// The station behind is read on its port's thread, one thread writes the
 // delayed repeats; frames B hears arrive on the KISS client's reader thread.
 #include "harness/scripted_digipeater.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <stdexcept>
 
 #include "harness/frame_description.h"
 
@@ -19,20 +11,11 @@ constexpr std::uint8_t kRepeatedBit = 0x80;
 
 ScriptedDigipeater::ScriptedDigipeater(std::uint16_t kissPortB, std::string alias,
                                        std::chrono::milliseconds repeatAfter)
-    : alias_(std::move(alias)), repeatAfter_(repeatAfter) {
-    listen_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0 ||
-        listen(listen_, 1) < 0 ||
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length) < 0)
-        throw std::runtime_error("the digipeater's KISS port could not open");
-    port_ = ntohs(address.sin_port);
+    : alias_(std::move(alias)),
+      repeatAfter_(repeatAfter),
+      behind_([this](const Bytes& bytes) { FromBehind(bytes); }) {
     b_ = std::make_unique<KissClient>(kissPortB, std::chrono::seconds(15),
                                       [this](const Bytes& ax25) { Heard(ax25); });
-    server_ = std::thread([this] { Serve(); });
     scheduler_ = std::thread([this] { SendLater(); });
 }
 
@@ -43,10 +26,8 @@ ScriptedDigipeater::~ScriptedDigipeater() {
     }
     due_.notify_all();
     scheduler_.join();
-    server_.join();
+    behind_.Stop();
     b_.reset();
-    if (client_ >= 0) close(client_);
-    close(listen_);
 }
 
 int ScriptedDigipeater::RepeatedCount() const {
@@ -75,19 +56,12 @@ void ScriptedDigipeater::Heard(const Bytes& ax25) {
     ToBehind(copy);
 }
 
-void ScriptedDigipeater::ToBehind(const Bytes& ax25) {
-    std::lock_guard lock(mutex_);
-    if (client_ < 0) return;
-    const Bytes bytes = KissWrap(0x00, ax25);
-    send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-}
+void ScriptedDigipeater::ToBehind(const Bytes& ax25) { behind_.Send(KissWrap(0x00, ax25)); }
 
 void ScriptedDigipeater::FromBehind(const Bytes& kissBytes) {
     behindDecoder_.Feed(kissBytes, [&](Bytes f) {
         if (!f.empty() && (f[0] & 0x0F) == kSetHardware) {
-            const Bytes answer = KissWrap(kSetHardware, ToBytes("SCRIPTED DIGIPEATER"));
-            std::lock_guard lock(mutex_);
-            send(client_, answer.data(), answer.size(), MSG_NOSIGNAL);
+            behind_.Send(KissWrap(kSetHardware, ToBytes("SCRIPTED DIGIPEATER")));
             return;
         }
         if (f.size() < 2 || (f[0] & 0x0F) != 0) return;
@@ -116,28 +90,5 @@ void ScriptedDigipeater::SendLater() {
         lock.unlock();
         b_->SendData(ax25);
         lock.lock();
-    }
-}
-
-void ScriptedDigipeater::Serve() {
-    const auto stopping = [&] {
-        std::lock_guard lock(mutex_);
-        return stop_;
-    };
-    pollfd p{listen_, POLLIN, 0};
-    while (!stopping())
-        if (poll(&p, 1, 50) > 0) break;
-    if (stopping()) return;
-    {
-        std::lock_guard lock(mutex_);
-        client_ = accept(listen_, nullptr, nullptr);
-    }
-    std::uint8_t buffer[4096];
-    p = {client_, POLLIN, 0};
-    while (!stopping()) {
-        if (poll(&p, 1, 50) <= 0) continue;
-        const ssize_t n = recv(client_, buffer, sizeof buffer, 0);
-        if (n <= 0) return;
-        FromBehind(Bytes(buffer, buffer + n));
     }
 }

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "harness/kiss_client.h"
+#include "harness/station_port.h"
 #include "platform/bytes.h"
 #include "support/kiss_stream.h"
 
@@ -33,7 +34,7 @@ class ScriptedDigipeater {
     ScriptedDigipeater& operator=(const ScriptedDigipeater&) = delete;
 
     // Where the station behind connects.
-    std::uint16_t Port() const { return port_; }
+    std::uint16_t Port() const { return behind_.Port(); }
     int RepeatedCount() const;
 
   private:
@@ -42,20 +43,17 @@ class ScriptedDigipeater {
     void ToBehind(const Bytes& ax25);
     // The frame with the alias's H bit set, when the alias is its next digipeater.
     bool Repeat(Bytes& ax25);
-    void Serve();
     void SendLater();
 
     std::string alias_;
     std::chrono::milliseconds repeatAfter_;
-    int listen_ = -1;
-    int client_ = -1;
-    std::uint16_t port_ = 0;
     KissDecoder behindDecoder_;
     mutable std::mutex mutex_;
     std::condition_variable due_;
     std::deque<std::pair<std::chrono::steady_clock::time_point, Bytes>> later_;
     int repeated_ = 0;
     bool stop_ = false;
+    StationPort behind_;
     std::unique_ptr<KissClient> b_;
-    std::thread server_, scheduler_;
+    std::thread scheduler_;
 };

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "link/kiss_framing.h"
-#include "setup/com_port_devices.h"
 #include "station/station.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal_on_air_fixture.h"
@@ -25,23 +24,16 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 class SerialOnAir : public TerminalOnAirFixture {
   protected:
     void SetUp() override {
-        WriteInProgramFolder("PortNumber.txt", "COM7\r\n");
-        WriteInProgramFolder("BaudNumber.txt", "9600\r\n");
-        WriteInProgramFolder("HandshakeNumber.txt", "NONE\r\n");
-        WriteInProgramFolder("SerialMode.txt", "KISS\r\n");
         RadioChannelOptions options;
         options.kissPtyA = true;
         StartChannel(options);
-        SaveComPortDevice(settings, 7, channel->PtyA());
         // Runs after the window's own receive handler has taken the bytes in.
         QObject::connect(&qs->carrier.MSComm1.port(), &QSerialPort::readyRead, [this] {
             const KissBuffer& k = s->links.kiss;
             if (k.KissRxCount > 1 && k.KissRxBuffer[k.KissRxCount - 1] == FEND)
                 frameEnd = SteadyClock::now();
         });
-        frm->cmdConnectSerial->click();
-        ASSERT_TRUE(qs->carrier.MSComm1.IsOpen())
-            << (dialogs.boxes.empty() ? "" : dialogs.boxes[0].text);
+        OpenSerialCarrier(channel->PtyA());
     }
 
     // Waits for text that a received frame brings and notes how long after

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "setup/com_port_devices.h"
 #include "terminal/ui/converse_pane.h"
 #include "terminal/ui/monitor_pane.h"
 
@@ -26,6 +27,17 @@ void TerminalOnAirFixture::OpenTcpCarrier(ModemSettings modem) {
     frm->CmdConnectTCP->click();
     ASSERT_TRUE(
         Wait([&] { return frm->TxtStatus->text() == QStringLiteral("TCP connected"); }, 10s));
+}
+
+void TerminalOnAirFixture::OpenSerialCarrier(const std::string& device) {
+    WriteInProgramFolder("PortNumber.txt", "COM7\r\n");
+    WriteInProgramFolder("BaudNumber.txt", "9600\r\n");
+    WriteInProgramFolder("HandshakeNumber.txt", "NONE\r\n");
+    WriteInProgramFolder("SerialMode.txt", "KISS\r\n");
+    SaveComPortDevice(settings, 7, device);
+    frm->cmdConnectSerial->click();
+    ASSERT_TRUE(qs->carrier.MSComm1.IsOpen())
+        << (dialogs.boxes.empty() ? "" : dialogs.boxes[0].text);
 }
 
 void TerminalOnAirFixture::TearDown() {

@@ -28,6 +28,9 @@ class TerminalOnAirFixture : public TerminalFixture {
     // Opens the TCP carrier on A's KISS port, reached at the settings' host and
     // with their reconnect switch; returns once it is connected.
     void OpenTcpCarrier(ModemSettings modem = {});
+    // Opens the serial carrier on COM7 at 9600 baud, no handshake, KISS mode,
+    // with COM7 standing for the device given.
+    void OpenSerialCarrier(const std::string& device);
     // Shows both panes and the Dire Wolf logs when the test failed.
     void TearDown() override;
 

@@ -1,16 +1,20 @@
 // The serial configuration window offscreen: the first opening with no files,
 // the hint kept across openings, "Start" storing the choice and showing the
-// port, "Reset", the device a COM name stands for, and every box labelled.
+// port, "Reset", the device a COM name stands for (typed or picked from the
+// devices present), the reopen switch, and every box labelled.
 #include "setup/ui/frm_kzb_serial_config.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
+#include "platform/serial_device_list.h"
 #include "station/station.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
@@ -131,9 +135,9 @@ TEST_F(SerialConfigWindowTest, ResetWritesEmptyLinesAndNoPortOpen) {
 
 // Types a new device for the chosen COM name, as the operator does, leaving the box.
 void TypeDevice(frmKZBserialconfig& w, const QString& device) {
-    w.TxtDevice->selectAll();
-    QTest::keyClicks(w.TxtDevice, device);
-    QTest::keyClick(w.TxtDevice, Qt::Key_Return);
+    w.TxtDevice->lineEdit()->selectAll();
+    QTest::keyClicks(w.TxtDevice->lineEdit(), device);
+    QTest::keyClick(w.TxtDevice->lineEdit(), Qt::Key_Return);
 }
 
 TEST_F(SerialConfigWindowTest, DeviceBoxShowsWhatTheComNameStandsForAndStartStoresAnEdit) {
@@ -141,16 +145,16 @@ TEST_F(SerialConfigWindowTest, DeviceBoxShowsWhatTheComNameStandsForAndStartStor
     const auto w = Open();
     EXPECT_FALSE(w->TxtDevice->isEnabled());
     w->CboPort->setCurrentText("COM3");
-    EXPECT_EQ(w->TxtDevice->text(), "/dev/ttyS2");
+    EXPECT_EQ(w->TxtDevice->currentText(), "/dev/ttyS2");
     TypeDevice(*w, "/dev/ttyUSB0");
     w->CboPort->setCurrentText("COM4");
-    EXPECT_EQ(w->TxtDevice->text(), "/dev/ttyS3");
+    EXPECT_EQ(w->TxtDevice->currentText(), "/dev/ttyS3");
     w->CboPort->setCurrentText("COM3");
-    EXPECT_EQ(w->TxtDevice->text(), "/dev/ttyUSB0");
+    EXPECT_EQ(w->TxtDevice->currentText(), "/dev/ttyUSB0");
     EXPECT_EQ(settings.Get("SerialDevices", "COM3", "none"), "none");
     QTest::mouseClick(w->Cmdok, Qt::LeftButton);
     EXPECT_EQ(settings.Get("SerialDevices", "COM3", ""), "/dev/ttyUSB0");
-    EXPECT_EQ(Open()->TxtDevice->text(), "/dev/ttyUSB0");
+    EXPECT_EQ(Open()->TxtDevice->currentText(), "/dev/ttyUSB0");
 }
 
 TEST_F(SerialConfigWindowTest, CancelDiscardsAnEditedDevice) {
@@ -159,7 +163,31 @@ TEST_F(SerialConfigWindowTest, CancelDiscardsAnEditedDevice) {
     TypeDevice(*w, "/dev/ttyUSB0");
     QTest::mouseClick(w->CmdCancel, Qt::LeftButton);
     EXPECT_EQ(settings.Get("SerialDevices", "COM3", "none"), "none");
-    EXPECT_EQ(Open()->TxtDevice->text(), "/dev/ttyS2");
+    EXPECT_EQ(Open()->TxtDevice->currentText(), "/dev/ttyS2");
+}
+
+TEST_F(SerialConfigWindowTest, DeviceListedIsPickedAndStartStoresItWithTheReopenSwitch) {
+    dir.Write("PortNumber.txt", "COM3\r\n");
+    dir.Write("BaudNumber.txt", "9600\r\n");
+    const std::vector<std::string> present = ListSerialDevices();
+    if (present.size() < 2) GTEST_SKIP() << "fewer than two serial devices on this machine";
+    const auto w = Open();
+    std::vector<std::string> listed;
+    for (int i = 0; i < w->TxtDevice->count(); ++i)
+        listed.push_back(w->TxtDevice->itemText(i).toStdString());
+    EXPECT_EQ(listed, present);
+    EXPECT_FALSE(w->chkReopen->isChecked());
+    // The operator steps through the list with the arrow key.
+    QTest::keyClick(w->TxtDevice, Qt::Key_Down);
+    const std::string picked = w->TxtDevice->currentText().toStdString();
+    EXPECT_NE(std::find(present.begin(), present.end(), picked), present.end()) << picked;
+    w->chkReopen->click();
+    QTest::mouseClick(w->Cmdok, Qt::LeftButton);
+    EXPECT_EQ(settings.Get("SerialDevices", "COM3", ""), picked);
+    EXPECT_EQ(settings.Get("Serial", "ReopenDevice", ""), "Yes");
+    const auto again = Open();
+    EXPECT_EQ(again->TxtDevice->currentText().toStdString(), picked);
+    EXPECT_TRUE(again->chkReopen->isChecked());
 }
 
 TEST_F(SerialConfigWindowTest, EveryBoxHasItsLabel) {
@@ -172,6 +200,7 @@ TEST_F(SerialConfigWindowTest, EveryBoxHasItsLabel) {
     EXPECT_EQ(buddies[w->cboHandshake], "Handshake");
     EXPECT_EQ(buddies[w->cboSerialMode], "Kiss or Terminal mode");
     EXPECT_FALSE(buddies[w->TxtDevice].isEmpty());
+    EXPECT_EQ(w->chkReopen->accessibleName(), "Reopen the device when it returns");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The serial carrier on a real port: QSerialPort on one end of a socat pair
 // that COM5 is mapped to, the test playing the TNC on the other end. Settings
 // files in, what opened (or the one message) out; the plain-text mode showing
-// a TNC's banner exactly as sent; KISS bytes going to the buffer.
+// a TNC's banner exactly as sent; KISS bytes going to the buffer; the port
+// telling that its device went away.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -151,6 +152,21 @@ TEST_F(SerialPtyTest, KissModeBytesWaitInTheBuffer) {
     tnc.Send(std::string("\xC0\x00\x41\x42", 4));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.links.kiss.KissRxCount == 4; }));
     EXPECT_TRUE(output.calls.empty());
+}
+
+// The far end gone, as when socat, the radio behind the line, ends.
+TEST(SerialPortLost, OnceTheDeviceGoesAndNotAfterClosing) {
+    TempFolder dir;
+    auto pair = std::make_unique<SocatPair>(dir.path());
+    QtSerialPort port;
+    ASSERT_FALSE(port.Open({.device = pair->a().string(), .baud = "9600"}));
+    QTest::qWait(100);
+    EXPECT_FALSE(port.Lost());
+    pair.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return port.Lost(); }, 2000));
+    EXPECT_TRUE(port.IsOpen());
+    port.Close();
+    EXPECT_FALSE(port.Lost());
 }
 
 }  // namespace
