@@ -96,7 +96,8 @@ struct Link {
     bool OctetRoundTripTimed = false;
     bool AckPending = false;      // an I-frame taken awaits our RR
     float AckPendingSince = 0;    // the arrival of the latest of them
-    float LastIFrameArrival = -1;  // of the remote's latest I-frame, for the rate; -1: none yet
+    // The remote's latest I-frame since we last sent an N(R), for the rate; -1: none.
+    float LastIFrameArrival = -1;
     SequenceNumber AckedRecvSeq;  // the N(R) our latest frame carried
     // Seconds per octet on the air: the closest the remote's frames have
     // followed one another while we held our RR; 0 until measured.

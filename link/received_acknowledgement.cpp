@@ -37,9 +37,9 @@ void NoteIFrameArrival(LinkLayer& layer, Link& link, std::size_t infoLength) {
     const bool measurable = c.LastIFrameArrival >= 0 && seconds < AcknowledgementDelay(c);
     c.LastIFrameArrival = now;
     c.LargestReceivedField = std::max(c.LargestReceivedField, infoLength);
-    // Every frame that follows another of the same transmission measures the
-    // rate, whether or not our RR waits: a remote that fills our window is
-    // answered at once, and its frames still show how fast they come.
+    // Every frame that follows another with nothing sent by us between them
+    // measures the rate, whether or not our RR waits: a remote that fills our
+    // window is answered at once, and its frames still show how fast they come.
     if (!measurable) return;
     const float sample =
         seconds / static_cast<float>(FrameOctets(c.SessionAddress.size(), infoLength));
@@ -50,6 +50,8 @@ void NoteIFrameArrival(LinkLayer& layer, Link& link, std::size_t infoLength) {
 void NoteNrSent(Link& c) {
     c.AckPending = false;
     c.AckedRecvSeq = static_cast<int>(c.RecvSeq);
+    // The remote's next frame may answer ours: its spacing from the last is no air time.
+    c.LastIFrameArrival = -1;
 }
 
 void AcknowledgeAtOnce(LinkLayer& layer, Link& link) {

@@ -223,7 +223,9 @@ TEST(ChannelTiming, AFullWindowShowsBothEndsAFastChannel) {
     const Link& a = ch.a.s.link(0);
     ASSERT_TRUE(ch.RunUntil([&] { return a.SendSeq == 7 && a.Unacknowledged.empty(); }, 60));
     const double octet = 8 / 9600.0;
-    EXPECT_NEAR(ChannelOctetSeconds(ch.b.s.link(0)), octet, 0.1 * octet);
+    // Flags and bit stuffing make a frame's air time a little longer than its octets'.
+    EXPECT_GE(ChannelOctetSeconds(ch.b.s.link(0)), octet);
+    EXPECT_LT(ChannelOctetSeconds(ch.b.s.link(0)), 1.2 * octet);
     EXPECT_GE(ChannelOctetSeconds(a), octet);
     EXPECT_LT(ChannelOctetSeconds(a), 3 * octet);
 }
