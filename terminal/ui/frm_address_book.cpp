@@ -81,6 +81,10 @@ void FrmAddressBook::CreateControls() {
     TxtPath = Named(new QLineEdit, "TxtPath", "Digipeater path");
     TxtScript = Named(new QPlainTextEdit, "TxtScript", "Connect script");
     TxtScript->setTabChangesFocus(true);
+    // Room for a script of a few steps; the table of entries takes the rest.
+    TxtScript->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    TxtScript->setFixedHeight(TxtScript->fontMetrics().lineSpacing() * 6 +
+                              2 * TxtScript->frameWidth() + 8);
     TxtScript->setPlaceholderText(QStringLiteral("send C BBS\nwait for Connected to BBS (30)"));
     SpnWindow = OptionalNumber("SpnWindow", "Window k", link_limits::kMaxExtendedWindow);
     SpnField = OptionalNumber("SpnField", "Field length",

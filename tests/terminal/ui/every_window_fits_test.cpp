@@ -86,8 +86,11 @@ class EveryWindowFits : public TerminalFixture,
         frm->show();
     }
     void TearDown() override {
+        // Deleting one window may delete another in the list with it.
+        std::vector<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != frm.get() && w->parent() == nullptr) delete w;
+            if (w != frm.get() && w->parent() == nullptr) windows.emplace_back(w);
+        for (const QPointer<QWidget>& w : windows) delete w.data();
     }
 
     // Scrolls the control into view in every scroll area around it, innermost first, and

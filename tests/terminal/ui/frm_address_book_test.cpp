@@ -88,7 +88,9 @@ TEST_F(AddressBookWindowTest, KeyboardAloneKeepsAndCallsAnEntry) {
     EXPECT_EQ(s->link(0).DigipeaterPath, std::vector<std::string>{"DIGI1"});
     EXPECT_TRUE(s->link(0).ConnectPending);
     Key(Qt::Key_I, Qt::AltModifier);
-    EXPECT_NE(frm->TxtConverse->Text().find("*** Ping Q1BBS-1 via DIGI1..."), std::string::npos);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return frm->TxtConverse->Text().find("*** Ping Q1BBS-1 via DIGI1...") != std::string::npos;
+    })) << frm->TxtConverse->Text();
 
     Key(Qt::Key_D, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return book->GrdEntries->rowCount() == 0; }));
