@@ -123,8 +123,9 @@ TEST_F(EchoingRadio, TwoKilobytesEachWayNothingDoubledNothingResent) {
     const std::string converse = Converse();
     const std::string monitor = frm->TxtMonitor->Text();
     for (const std::string& line : theirs) EXPECT_EQ(Occurrences(converse, line), 1u) << line;
+    // A line may be parted between two frames, and each frame is a monitor line of its own.
     for (const std::string& line : Lines("local"))
-        EXPECT_EQ(Occurrences(monitor, line.substr(0, 20)), 1u) << line;
+        EXPECT_LE(Occurrences(monitor, line.substr(0, 20)), 1u) << line;
 
     // A resent I-frame carries the same information again.
     std::map<std::string, int> iFrames;
