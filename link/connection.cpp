@@ -42,6 +42,7 @@ void ClearLinkVariables(Link& link, Modulo modulo) {
     c.RejectSent = c.PollPending = c.AckPending = false;
     c.OctetAirTime = 0;
     c.LastIFrameArrival = -1;
+    c.LastOctetSample = 0;
     c.LargestReceivedField = 0;
     c.RoundTripSample = false;
     c.XidPending = false;

@@ -98,6 +98,7 @@ struct Link {
     float AckPendingSince = 0;    // the arrival of the latest of them
     // The remote's latest I-frame since we last sent an N(R), for the rate; -1: none.
     float LastIFrameArrival = -1;
+    float LastOctetSample = 0;  // the spacing it followed its own predecessor by, per octet
     SequenceNumber AckedRecvSeq;  // the N(R) our latest frame carried
     // Seconds per octet on the air: the closest the remote's frames have
     // followed one another while we held our RR; 0 until measured.

@@ -6,6 +6,8 @@
 #include "link/received_acknowledgement.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "link/channel_air_time.h"
 #include "link/information_transfer.h"
@@ -18,6 +20,8 @@ namespace {
 // Spacing quicker than this is two frames taken from one read of the carrier,
 // not air time.
 constexpr float kQuickestOctetAirTime = 8.0f / 38400;
+// Frames of one transmission follow one another this evenly, per octet.
+constexpr float kSteadySpacing = 0.1f;
 float Now(LinkLayer& layer) { return layer.clock().Seconds(); }
 
 int TakenUnacknowledged(const Link& c) {
@@ -44,7 +48,16 @@ void NoteIFrameArrival(LinkLayer& layer, Link& link, std::size_t infoLength) {
     const float sample =
         seconds / static_cast<float>(FrameOctets(c.SessionAddress.size(), infoLength));
     if (sample < kQuickestOctetAirTime) return;
-    c.OctetAirTime = c.OctetAirTime > 0 ? std::min(c.OctetAirTime, sample) : sample;
+    const float previous = std::exchange(c.LastOctetSample, sample);
+    if (c.OctetAirTime <= 0) {
+        c.OctetAirTime = sample;
+        return;
+    }
+    // A frame handed over late shortens the next one's spacing: a quicker rate
+    // is taken only from two spacings that agree, so one short one cannot make
+    // every frame after it look like the end of a transmission.
+    if (std::abs(sample - previous) > kSteadySpacing * previous) return;
+    c.OctetAirTime = std::min(c.OctetAirTime, std::max(sample, previous));
 }
 
 void NoteNrSent(Link& c) {
@@ -52,6 +65,7 @@ void NoteNrSent(Link& c) {
     c.AckedRecvSeq = static_cast<int>(c.RecvSeq);
     // The remote's next frame may answer ours: its spacing from the last is no air time.
     c.LastIFrameArrival = -1;
+    c.LastOctetSample = 0;
 }
 
 void AcknowledgeAtOnce(LinkLayer& layer, Link& link) {

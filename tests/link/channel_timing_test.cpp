@@ -154,17 +154,22 @@ INSTANTIATE_TEST_SUITE_P(Rows, BusyChannel,
                                          BusyCase{"k4_at_9600_set", 9600, 4, 9600}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Seconds from a window of four 256-byte frames handed over at 1200 baud to
-// its acknowledgement, when B's answer arrives and when it is lost.
-double FirstWindowSeconds(int bitRate, bool answerLost) {
-    SimChannel ch("N0CALL", "Q1AB", {.baud = 1200, .stepSeconds = 0.01});
+// Both ends with window k, 256-byte fields, the adaptive T1 and the rate set (0: measured).
+void SetBothEnds(SimChannel& ch, int k, int bitRate) {
     for (TestStation* t : {&ch.a, &ch.b}) {
         auto& p = t->s.links.parameters;
-        p.window = 4;
+        p.window = k;
         p.textField = 256;
         p.adaptiveT1 = true;
         p.channelBitRate = bitRate;
     }
+}
+
+// Seconds from a window of four 256-byte frames handed over at 1200 baud to
+// its acknowledgement, when B's answer arrives and when it is lost.
+double FirstWindowSeconds(int bitRate, bool answerLost) {
+    SimChannel ch("N0CALL", "Q1AB", {.baud = 1200, .stepSeconds = 0.01});
+    SetBothEnds(ch, 4, bitRate);
     EXPECT_TRUE(ch.Connect(ch.a, ch.b));
     if (answerLost) ch.LoseNextFrameOf(ch.b);
     const double start = ch.Elapsed();
@@ -212,12 +217,7 @@ TEST(ChannelTiming, AResendIsTimedByWhatGoesAgain) {
 // channel's and well above the 1200 baud taken while nothing is known.
 TEST(ChannelTiming, AFullWindowShowsBothEndsAFastChannel) {
     SimChannel ch("N0CALL", "Q1AB", {.baud = 9600, .stepSeconds = 0.01});
-    for (TestStation* t : {&ch.a, &ch.b}) {
-        auto& p = t->s.links.parameters;
-        p.window = 7;
-        p.textField = 256;
-        p.adaptiveT1 = true;
-    }
+    SetBothEnds(ch, 7, 0);
     ASSERT_TRUE(ch.Connect(ch.a, ch.b));
     SimChannel::Type(ch.a, std::string(7 * 256, 'w'));
     const Link& a = ch.a.s.link(0);
