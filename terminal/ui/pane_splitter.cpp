@@ -58,11 +58,11 @@ PaneSplitter::PaneSplitter(UserSettings& settings, QWidget* parent)
     connect(this, &QSplitter::splitterMoved, this, &PaneSplitter::KeepShares);
 }
 
-void PaneSplitter::AddPane(QWidget* pane, int defaultPart) {
+void PaneSplitter::AddPane(QWidget* pane, int defaultWeight) {
     addWidget(pane);
-    m_default.push_back(defaultPart);
+    m_default.push_back(defaultWeight);
     // Room the window gains or loses goes to the panes in the same proportion.
-    setStretchFactor(count() - 1, defaultPart);
+    setStretchFactor(count() - 1, defaultWeight);
 }
 
 std::vector<int> PaneSplitter::Shares() const {
@@ -77,7 +77,7 @@ std::vector<int> PaneSplitter::Shares() const {
 void PaneSplitter::ResetShares() {
     m_chosen.clear();
     m_settings.Save(user_keys::kWindow, user_keys::kPaneSplit, "");
-    ApplyParts();
+    ApplyWeights();
 }
 
 QSize PaneSplitter::sizeHint() const { return minimumSizeHint(); }
@@ -86,21 +86,21 @@ QSplitterHandle* PaneSplitter::createHandle() { return new PaneHandle(orientatio
 
 void PaneSplitter::resizeEvent(QResizeEvent* event) {
     QSplitter::resizeEvent(event);
-    ApplyParts();
+    ApplyWeights();
 }
 
-const std::vector<int>& PaneSplitter::Parts() const {
+const std::vector<int>& PaneSplitter::Weights() const {
     return m_chosen.size() == m_default.size() ? m_chosen : m_default;
 }
 
-void PaneSplitter::ApplyParts() {
-    const std::vector<int>& parts = Parts();
+void PaneSplitter::ApplyWeights() {
+    const std::vector<int>& weights = Weights();
     const QList<int> now = sizes();
     const int total = std::accumulate(now.begin(), now.end(), 0);
-    const int weight = std::accumulate(parts.begin(), parts.end(), 0);
-    if (total <= 0 || weight <= 0 || now.size() != static_cast<qsizetype>(parts.size())) return;
+    const int sum = std::accumulate(weights.begin(), weights.end(), 0);
+    if (total <= 0 || sum <= 0 || now.size() != static_cast<qsizetype>(weights.size())) return;
     QList<int> wanted;
-    for (const int part : parts) wanted.append(total * part / weight);
+    for (const int weight : weights) wanted.append(total * weight / sum);
     setSizes(wanted);
 }
 

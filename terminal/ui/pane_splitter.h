@@ -15,8 +15,8 @@ class PaneSplitter final : public QSplitter {
   public:
     explicit PaneSplitter(UserSettings& settings, QWidget* parent = nullptr);
 
-    // Adds a pane below the others; defaultPart is its weight in the default share.
-    void AddPane(QWidget* pane, int defaultPart);
+    // Adds a pane below the others; defaultWeight is its weight in the default share.
+    void AddPane(QWidget* pane, int defaultWeight);
     // Each pane's share of the height, in thousandths, top first.
     std::vector<int> Shares() const;
     void ResetShares();
@@ -30,8 +30,8 @@ class PaneSplitter final : public QSplitter {
 
   private:
     // The operator's shares while they suit the panes there are, else the default.
-    const std::vector<int>& Parts() const;
-    void ApplyParts();
+    const std::vector<int>& Weights() const;
+    void ApplyWeights();
     void KeepShares();
 
     UserSettings& m_settings;
