@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 #include "setup/user_setting_keys.h"
+#include "setup/yes_no_setting.h"
 
 namespace {
 constexpr std::string_view kUtf8 = "UTF-8";
@@ -23,9 +24,7 @@ ConverseSettings ReadConverseSettings(UserSettings& settings) {
     return {.encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252,
             .channels = StoredChannelCount(
                 settings.Get(user_keys::kConverse, user_keys::kConverseChannels, "")),
-            .composeBox = EqualsIgnoreCase(
-                TrimBlanks(settings.Get(user_keys::kConverse, user_keys::kConverseComposeBox, "")),
-                "Yes")};
+            .composeBox = ReadYesNo(settings, user_keys::kConverse, user_keys::kConverseComposeBox)};
 }
 
 void SaveConverseSettings(UserSettings& settings, const ConverseSettings& converse) {
@@ -33,6 +32,5 @@ void SaveConverseSettings(UserSettings& settings, const ConverseSettings& conver
                   converse.encoding == TextEncoding::Utf8 ? kUtf8 : kWindows1252);
     settings.Save(user_keys::kConverse, user_keys::kConverseChannels,
                   std::to_string(converse.channels));
-    settings.Save(user_keys::kConverse, user_keys::kConverseComposeBox,
-                  converse.composeBox ? "Yes" : "No");
+    SaveYesNo(settings, user_keys::kConverse, user_keys::kConverseComposeBox, converse.composeBox);
 }

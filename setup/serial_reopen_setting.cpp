@@ -1,14 +1,12 @@
-// "Yes" or "No", like the modem's reconnect switch.
 #include "setup/serial_reopen_setting.h"
 
-#include "platform/text.h"
 #include "setup/user_setting_keys.h"
+#include "setup/yes_no_setting.h"
 
 bool ReadSerialReopen(UserSettings& settings) {
-    return ToUpperAscii(TrimBlanks(
-               settings.Get(user_keys::kSerial, user_keys::kSerialReopen, "No"))) == "YES";
+    return ReadYesNo(settings, user_keys::kSerial, user_keys::kSerialReopen);
 }
 
 void SaveSerialReopen(UserSettings& settings, bool reopen) {
-    settings.Save(user_keys::kSerial, user_keys::kSerialReopen, reopen ? "Yes" : "No");
+    SaveYesNo(settings, user_keys::kSerial, user_keys::kSerialReopen, reopen);
 }

@@ -110,5 +110,4 @@ inline constexpr std::string_view kMailboxEnabled = "No";
 inline constexpr std::string_view kGreetCallers = "No";
 inline constexpr std::string_view kGreeting = "Hello $CALL, this is $MYCALL.";
 inline constexpr std::string_view kUnprotoDestination = "CQ";
-inline constexpr std::string_view kUnprotoShown = "No";
 }  // namespace user_defaults

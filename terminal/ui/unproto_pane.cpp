@@ -15,6 +15,7 @@
 #include "platform/qt/text_codec.h"
 #include "setup/converse_settings.h"
 #include "setup/user_setting_keys.h"
+#include "setup/yes_no_setting.h"
 #include "station/station.h"
 #include "terminal/unproto_chat.h"
 
@@ -73,15 +74,13 @@ void UnprotoPane::Load() {
     LoadUnprotoChat(m_s);
     TxtUnprotoDestination->setText(FromCp1252(m_s.unproto.destination));
     TxtUnprotoPath->setText(FromCp1252(m_s.unproto.path));
-    const std::string shown = m_s.userSettings().Get(user_keys::kUnproto, user_keys::kUnprotoShown,
-                                                     user_defaults::kUnprotoShown);
-    setVisible(shown == "Yes");
+    setVisible(ReadYesNo(m_s.userSettings(), user_keys::kUnproto, user_keys::kUnprotoShown));
 }
 
 void UnprotoPane::Toggle() {
     const bool show = isHidden();
     setVisible(show);
-    m_s.userSettings().Save(user_keys::kUnproto, user_keys::kUnprotoShown, show ? "Yes" : "No");
+    SaveYesNo(m_s.userSettings(), user_keys::kUnproto, user_keys::kUnprotoShown, show);
     if (show) TxtUnprotoLine->setFocus();
 }
 
