@@ -9,6 +9,7 @@
 #include "setup/macro_settings.h"
 #include "station/station.h"
 #include "terminal/time_text.h"
+#include "terminal/typed_lines.h"
 
 namespace {
 
@@ -53,11 +54,7 @@ std::string ExpandMacro(std::string_view text, const MacroVariables& v) {
 
 std::string MacroWireText(std::string_view text) {
     std::string wire;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        wire += text[i] == '\n' ? '\r' : text[i];
-    }
-    if (!wire.empty() && wire.back() != '\r') wire += '\r';
+    for (const std::string& line : ComposedLines(text)) wire += line + '\r';
     return wire;
 }
 
